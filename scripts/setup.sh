@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what building and testing Grabtune needs on a Debian machine, then
+# configures and builds into build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
+                   libvterm-dev libbenchmark-dev clang libclang-rt-dev)
+
+grabtune_install_packages() {
+    local missing=()
+    for package in "${GRABTUNE_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+grabtune_build() {
+    local dir="$1"; shift
+    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,38 @@
+// Line reader and writer shared by every text file of the program, word
+// splitting and the number word parser.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/status.hpp"
+
+namespace grabtune {
+
+inline constexpr int accept_section = 1;
+inline constexpr int stop_at_section = 0;
+
+// Line capacities in use: names (19 characters), lines (79), DCF entries (119).
+inline constexpr int NAME_CAPACITY = 22;
+inline constexpr int LINE_CAPACITY = 82;
+inline constexpr int ENTRY_CAPACITY = 122;
+
+// A line end (CR LF or a lone LF) counts as one character against capacity.
+Status read_line(std::istream& stream, std::string& destination, int capacity,
+                 int section_mode, int skip_comments);
+void skip_comment_lines(std::istream& stream);
+// Next character without consuming it, or EOF (also on a failed stream).
+int next_char(std::istream& stream);
+// Writes the text and CR LF; the caller checks the stream's state.
+void write_line(std::ostream& stream, std::string_view text);
+
+// Splits at blanks (space only; a tab is an ordinary character).
+std::vector<std::string_view> split_words(std::string_view line);
+
+// Number word with automatic base; on success stores into destination.
+Status parse_ulong(std::string_view text, std::uint32_t& destination);
+
+}  // namespace grabtune

@@ -1,0 +1,7 @@
+#include "dcftool.hpp"
+
+namespace dcftool {
+
+int cmd_eval(const Args&) { return usage(); }
+
+}  // namespace dcftool

@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <cstring>
+
+#include "dcftool.hpp"
+
+namespace dcftool {
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const Args&);
+};
+
+constexpr Command commands[] = {
+    {"info", cmd_info},         {"params", cmd_params},   {"options", cmd_options},
+    {"eval", cmd_eval},         {"validate", cmd_validate}, {"show", cmd_show},
+    {"compute", cmd_compute},   {"diff", cmd_diff},
+};
+
+}  // namespace
+
+int usage() {
+    std::fputs(
+        "usage: dcftool COMMAND ARGUMENTS\n"
+        "  info PRODUCT_FILE\n"
+        "  params [--product PRODUCT_FILE]\n"
+        "  options [--product PRODUCT_FILE]\n"
+        "  eval [--product PRODUCT_FILE] [--signed] [--set NAME=VALUE]... [--] EQUATION\n"
+        "  validate PRODUCT_FILE [--dcf DCF_FILE] [--set NAME=VALUE]...\n"
+        "  show PRODUCT_FILE DCF_FILE\n"
+        "  compute PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--answers LETTERS] [--comment TEXT]\n"
+        "  diff DCF_A DCF_B\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace dcftool
+
+int main(int argc, char** argv) {
+    if (argc < 2) return dcftool::usage();
+    for (const auto& command : dcftool::commands) {
+        if (std::strcmp(argv[1], command.name) == 0)
+            return command.run(dcftool::Args(argv + 2, argv + argc));
+    }
+    return dcftool::usage();
+}

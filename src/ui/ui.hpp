@@ -1,0 +1,2 @@
+// The narrow text-mode toolkit on ncurses.
+#pragma once
