@@ -1,0 +1,22 @@
+// Pieces the dcftool commands share.
+#pragma once
+
+#include <string>
+
+#include "files/product_model.hpp"
+
+namespace dcftool {
+
+// create() the model, load the product information file and set the
+// `product` defaults. On failure prints "line N, status = 0xS" on standard
+// output and returns the status.
+grabtune::Status load_product(grabtune::ProductModel& model, const std::string& path);
+
+// Applies "NAME=VALUE" (VALUE read like a number word of a file) to a value
+// set; prints a message on standard error and returns false when malformed.
+bool apply_set(grabtune::ValueSet& values, const std::string& assignment);
+
+// "line N, status = 0xS"
+std::string line_status_text(grabtune::Status status);
+
+}  // namespace dcftool
