@@ -1,0 +1,65 @@
+// The DCF (digitizer configuration file): the camera description, the value
+// and manual-edit mark of every register, and the product it was made for.
+// Nothing here displays anything; the validation of a loaded description
+// reports through the hooks its caller passes.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "camera/validation.hpp"
+#include "files/status.hpp"
+
+namespace grabtune {
+
+struct ProductModel;
+
+// How the validation that follows a load reaches the screen. Both may be
+// empty; the terminal program connects them to the dialog's message line
+// and to the report window.
+struct DcfValidationHooks {
+    // Progress texts for the form's message line ("Validating ...", " ").
+    ProgressSink progress;
+    // Called once after the validation of a committed load, whatever its
+    // count; shows the report when count > 0, or the memory message when
+    // status is 0x00000081.
+    std::function<void(const ValidationOutcome&)> finished;
+};
+
+// Reads the DCF at `path` into a scratch copy of the model and commits it
+// (general parameter values, register values and marks, comment, date) only
+// when the status has no error bit; a foreign DCF (0x01000000) commits its
+// description only. After a commit the description is validated and
+// description_has_errors set. After a failure the model and
+// description_has_errors are as before; line_number tells the failing line.
+Status load_dcf(ProductModel& model, const std::string& path,
+                const DcfValidationHooks& hooks = {});
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks = {});
+
+// Writes the model as a DCF at `path`. The content always goes to a new
+// temporary file beside the target ("tmp.tmp" and a unique suffix), which is
+// synced and renamed over the target only when everything was written, so a
+// failure leaves an existing file byte for byte as it was and no partial
+// file under the target's name. An existing target is rewritten with its
+// unknown sections and comments carried over. The model is not changed.
+Status save_dcf(const ProductModel& model, const std::string& path);
+
+// The prefix of the temporary file of a save: the directory part of `path`
+// (up to and including its last "/") followed by "tmp.tmp"; just "tmp.tmp"
+// when the path has no "/".
+std::string dcf_temp_prefix(const std::string& path);
+
+// The header's date line: "Mon Dec 21 02:51:54 2026" in local time, always
+// with English names and 24 characters.
+std::string format_dcf_date(std::time_t when);
+
+// Entry lines: the name padded with blanks to 27 characters, then "  0x" and
+// the value in lower-case hexadecimal, or the mark word.
+inline constexpr std::size_t DCF_NAME_WIDTH = 27;
+std::string dcf_value_line(std::string_view name, std::uint32_t value);
+std::string dcf_mark_line(std::string_view name, int manually_altered);
+
+}  // namespace grabtune

@@ -1,0 +1,56 @@
+// Pieces of the DCF layout shared by its reader, its writer and the rewrite
+// of an existing file.
+#pragma once
+
+#include <cstdio>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "files/status.hpp"
+
+namespace grabtune {
+
+struct ProductModel;
+
+inline constexpr std::string_view DCF_CONFIG_FILE = "[CONFIG_FILE]";
+inline constexpr std::string_view DCF_FORMAT_TAG = "50CF";
+inline constexpr std::string_view DCF_INFO_FILE_REV = "[INFO_FILE_REV]";
+inline constexpr std::string_view DCF_GENERAL_PARAMETERS = "[GENERAL_PARAMETERS]";
+inline constexpr std::string_view DCF_REG_DIGIT = "[REG_DIGIT]";
+inline constexpr std::string_view DCF_REG_MODIF_STATE = "[REG_MODIF_STATE]";
+inline constexpr std::string_view DCF_EOF = "[EOF]";
+
+inline constexpr std::string_view DCF_MANUALLY_ALTERED = "manually_altered";
+inline constexpr std::string_view DCF_NOT_MODIFIED = "not_modified";
+
+// An open output file. The first failed write marks it failed and the later
+// writes are skipped; the caller turns `failed` into its status.
+struct DcfSink {
+    std::FILE* file = nullptr;
+    bool failed = false;
+};
+
+void sink_text(DcfSink& sink, std::string_view text);
+void sink_line(DcfSink& sink, std::string_view text);  // text and CR LF
+
+// The sections as the program writes them, each with its section line.
+void write_dcf_header(DcfSink& sink, const ProductModel& model, std::string_view date);
+void write_info_rev_section(DcfSink& sink, const ProductModel& model);
+void write_general_parameter_line(DcfSink& sink, const ProductModel& model, int index);
+void write_general_parameter_section(DcfSink& sink, const ProductModel& model);
+void write_register_value_line(DcfSink& sink, const ProductModel& model, int index);
+void write_register_value_section(DcfSink& sink, const ProductModel& model);
+void write_register_mark_line(DcfSink& sink, const ProductModel& model, int index);
+void write_register_mark_section(DcfSink& sink, const ProductModel& model);
+
+// A whole new DCF, ending with "[EOF]" without a line end.
+void write_new_dcf(DcfSink& sink, const ProductModel& model, std::string_view date);
+
+// Writes the new content of the existing DCF read from `old` into `sink`,
+// carrying over what the program does not write itself. The status has the
+// error bit when the old file must not be replaced.
+Status rewrite_dcf(std::istream& old, DcfSink& sink, const ProductModel& model,
+                   std::string_view date);
+
+}  // namespace grabtune

@@ -1,0 +1,220 @@
+// Loading a DCF. The file is read into a scratch copy of the model, so a file
+// that turns out to be broken half-way leaves the user's description, marks,
+// comment and date untouched; only a load without the error bit is committed.
+#include <cerrno>
+#include <fstream>
+
+#include "files/dcf.hpp"
+#include "files/dcf_format.hpp"
+#include "files/file_ops.hpp"
+#include "files/line_reader.hpp"
+#include "files/product_model.hpp"
+
+namespace grabtune {
+
+namespace {
+
+struct SectionsRead {
+    bool register_values = false;
+    bool register_marks = false;
+};
+
+Status read_header(ProductModel& scratch, std::istream& stream) {
+    std::string line;
+    Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_CONFIG_FILE) return ST_WRONG_HEADER;
+    status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_FORMAT_TAG) return ST_MALFORMED_LINE;
+    status = read_line(stream, line, NAME_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    const Status foreign = line == scratch.product_id ? 0 : STATUS_FOREIGN;
+    status = read_line(stream, scratch.dcf_date, LINE_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    status = read_line(stream, scratch.dcf_comment, LINE_CAPACITY, accept_section, 1);
+    return status | foreign;
+}
+
+// Runs `entry` on each entry line of the section (comments skipped) until the
+// next section line or an error; `count` counts the entries.
+template <typename Entry>
+Status read_entries(std::istream& stream, int& count, Entry entry) {
+    count = 0;
+    for (;;) {
+        skip_comment_lines(stream);
+        if (next_char(stream) == '[') return 0;
+        std::string line;
+        Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
+        if (is_error(status)) return status;
+        const auto words = split_words(line);
+        if (words.size() < 2) return ST_MALFORMED_LINE;
+        status = entry(words[0], words[1]);
+        if (is_error(status)) return status;
+        ++count;
+    }
+}
+
+// Index of the first register called `name`, or -1.
+int find_register(const ProductModel& model, std::string_view name) {
+    for (int i = 0; i < model.register_count(); ++i)
+        if (model.registers[i].name == name) return i;
+    return -1;
+}
+
+Status entry_count_status(int count, int expected) {
+    if (count > expected) return ST_MALFORMED_LINE;
+    return count < expected ? STATUS_WARN_REGISTERS : 0;
+}
+
+Status read_register_values(ProductModel& scratch, std::istream& stream) {
+    int count = 0;
+    const Status status = read_entries(stream, count, [&](std::string_view name,
+                                                          std::string_view value) -> Status {
+        const int index = find_register(scratch, name);
+        if (index < 0) return ST_MALFORMED_LINE;
+        Register& reg = scratch.registers[index];
+        const Status parsed = parse_ulong(value, reg.value);
+        if (is_error(parsed)) return parsed;
+        return limit_to_width(reg.value, reg.width, 0, 1);
+    });
+    if (is_error(status)) return status;
+    return entry_count_status(count, scratch.register_count());
+}
+
+Status read_register_marks(ProductModel& scratch, std::istream& stream) {
+    int count = 0;
+    const Status status = read_entries(stream, count, [&](std::string_view name,
+                                                          std::string_view mark) -> Status {
+        const int index = find_register(scratch, name);
+        if (index < 0) return ST_MALFORMED_LINE;
+        if (mark == DCF_MANUALLY_ALTERED) scratch.registers[index].manually_altered = 1;
+        else if (mark == DCF_NOT_MODIFIED) scratch.registers[index].manually_altered = 0;
+        else return ST_MALFORMED_LINE;
+        return 0;
+    });
+    if (is_error(status)) return status;
+    return entry_count_status(count, scratch.register_count());
+}
+
+Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
+    int count = 0;
+    const Status status = read_entries(stream, count, [&](std::string_view name,
+                                                          std::string_view value) -> Status {
+        const auto index = find_general_parameter(name);
+        if (!index) return ST_MALFORMED_LINE;
+        return parse_ulong(value, scratch.general_parameters[*index].value);
+    });
+    if (is_error(status)) return status;
+    if (count > GENERAL_PARAMETER_COUNT) return ST_MALFORMED_LINE;
+    if (count == GENERAL_PARAMETER_COUNT) return 0;
+    // A DCF older than VDL_USE_DEFVAL: derive it from the level parameters.
+    update_use_default_flag(scratch.general_parameters);
+    return STATUS_WARN_REGISTERS;
+}
+
+// The lines of an entry section that a foreign DCF's load passes over.
+Status skip_entry_section(std::istream& stream) {
+    int count = 0;
+    return read_entries(stream, count, [](std::string_view, std::string_view) -> Status {
+        return 0;
+    });
+}
+
+Status read_sections(ProductModel& scratch, std::istream& stream, bool foreign,
+                     SectionsRead& read) {
+    std::string line;
+    Status status = read_line(stream, line, LINE_CAPACITY, accept_section, 1);
+    while (!is_error(status) && line != DCF_EOF) {
+        const bool values = line == DCF_REG_DIGIT;
+        const bool marks = line == DCF_REG_MODIF_STATE;
+        if (line == DCF_GENERAL_PARAMETERS) {
+            status |= read_general_parameters(scratch, stream);
+        } else if ((values || marks) && foreign) {
+            status |= skip_entry_section(stream);
+        } else if (values) {
+            status |= read_register_values(scratch, stream);
+            read.register_values = true;
+        } else if (marks) {
+            status |= read_register_marks(scratch, stream);
+            read.register_marks = true;
+        }
+        if (is_error(status)) break;
+        status |= read_line(stream, line, LINE_CAPACITY, accept_section, 1);
+    }
+    return status;
+}
+
+// Parameters whose values mean something only for the product the DCF was
+// made for.
+void clear_product_specific_parameters(ValueSet& values) {
+    values[gp::GEN_MATCH_HW].value = 0;
+    for (int i = gp::VDC_D_WD5; i <= gp::VDC_D_WD14; ++i) values[i].value = 0;
+    for (int i = gp::EXP_MD_EXT_OTH0; i <= gp::EXP_MD_EXT_OTH9; ++i) values[i].value = 0;
+    for (int i = gp::EXP_MD_INT_OTH0; i <= gp::EXP_MD_INT_OTH9; ++i) values[i].value = 0;
+    for (int i = gp::GRB_HWTRG_OTH0; i <= gp::GRB_HWTRG_OTH9; ++i) values[i].value = 0;
+    values[gp::VDL_GAIN_IND].value = 0;
+}
+
+Status read_dcf(ProductModel& scratch, std::istream& stream) {
+    Status status = read_header(scratch, stream);
+    if (is_error(status)) return status;
+    const bool foreign = (status & STATUS_FOREIGN) != 0;
+    set_general_parameter_defaults(scratch, DefaultsMode::product);
+    SectionsRead read;
+    status |= read_sections(scratch, stream, foreign, read);
+    if (is_error(status)) return status;
+    if (foreign) {
+        clear_product_specific_parameters(scratch.general_parameters);
+        return status;
+    }
+    // Without marks every value counts as edited by hand, so that the
+    // computation asks before overwriting any of them.
+    if (!read.register_marks)
+        for (Register& reg : scratch.registers) reg.manually_altered = 1;
+    if (!read.register_values) status |= ST_MISSING;
+    return status;
+}
+
+// Takes what a load changes; the registers themselves (and every reference
+// into them) stay.
+void commit(ProductModel& model, const ProductModel& scratch, bool foreign) {
+    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+        model.general_parameters[i].value = scratch.general_parameters[i].value;
+    if (!foreign) {
+        for (int i = 0; i < model.register_count(); ++i) {
+            model.registers[i].value = scratch.registers[i].value;
+            model.registers[i].manually_altered = scratch.registers[i].manually_altered;
+        }
+    }
+    model.dcf_date = scratch.dcf_date;
+    model.dcf_comment = scratch.dcf_comment;
+}
+
+}  // namespace
+
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+    line_number = 0;
+    ProductModel scratch = model;
+    const Status status = read_dcf(scratch, stream);
+    if (is_error(status)) return status;
+    commit(model, scratch, (status & STATUS_FOREIGN) != 0);
+    const ValidationOutcome outcome =
+        validate_description(model, model.general_parameters, hooks.progress);
+    description_has_errors = outcome.count > 0 ? 1 : 0;
+    if (hooks.finished) hooks.finished(outcome);
+    return status;
+}
+
+Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
+    line_number = 0;
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        record_file_error(errno != 0 ? errno : EIO);
+        return ST_OPEN_FAILED;
+    }
+    return load_dcf(model, file, hooks);
+}
+
+}  // namespace grabtune
