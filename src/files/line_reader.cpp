@@ -1,0 +1,84 @@
+#include "files/line_reader.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "files/product_model.hpp"
+
+namespace grabtune {
+
+namespace {
+
+// At most this many characters (a line end counting as one) are taken in one
+// read; the rest of a longer line is left for the next read.
+constexpr int READ_LIMIT = 199;
+
+struct RawLine {
+    std::string text;   // without the line end
+    int consumed = 0;   // characters taken, a line end (CR LF or LF) counting as one
+};
+
+// Takes one line, or its first READ_LIMIT characters. A CR directly before the
+// LF belongs to the line end; any other CR is an ordinary character.
+RawLine take_line(std::istream& stream) {
+    RawLine line;
+    while (line.consumed < READ_LIMIT) {
+        int c = stream.get();
+        if (c == std::char_traits<char>::eof()) break;
+        ++line.consumed;
+        if (c == '\n') break;
+        if (c == '\r' && stream.peek() == '\n') {
+            stream.get();
+            break;
+        }
+        line.text.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
+}  // namespace
+
+int next_char(std::istream& stream) {
+    if (!stream) return std::char_traits<char>::eof();
+    return stream.peek();
+}
+
+void skip_comment_lines(std::istream& stream) {
+    while (next_char(stream) == '/') {
+        take_line(stream);
+        ++line_number;
+    }
+}
+
+// A line with its line end may hold 1 to capacity - 3 characters; the last
+// line of a file without a line end 2 to capacity - 2.
+Status read_line(std::istream& stream, std::string& destination, int capacity,
+                 int section_mode, int skip_comments) {
+    if (skip_comments == 1) skip_comment_lines(stream);
+    if (next_char(stream) == '[' && section_mode != accept_section) return 0;
+    RawLine line = take_line(stream);
+    ++line_number;
+    if (line.consumed > capacity - 2 || line.consumed < 2) return ST_MALFORMED_LINE;
+    destination = std::move(line.text);
+    return 0;
+}
+
+void write_line(std::ostream& stream, std::string_view text) {
+    stream << text << "\r\n";
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t position = 0;
+    while (position < line.size()) {
+        std::size_t start = line.find_first_not_of(' ', position);
+        if (start == std::string_view::npos) break;
+        std::size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) end = line.size();
+        words.push_back(line.substr(start, end - start));
+        position = end;
+    }
+    return words;
+}
+
+}  // namespace grabtune
