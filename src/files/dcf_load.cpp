@@ -115,10 +115,13 @@ Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
 
 // The lines of an entry section that a foreign DCF's load passes over.
 Status skip_entry_section(std::istream& stream) {
-    int count = 0;
-    return read_entries(stream, count, [](std::string_view, std::string_view) -> Status {
-        return 0;
-    });
+    for (;;) {
+        skip_comment_lines(stream);
+        if (next_char(stream) == '[') return 0;
+        std::string line;
+        const Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
+        if (is_error(status)) return status;
+    }
 }
 
 Status read_sections(ProductModel& scratch, std::istream& stream, bool foreign,
