@@ -62,18 +62,20 @@ Register* register_with_fields(ProductModel& model, int index) {
 
 }  // namespace
 
-// Field 0 holds the least significant bits. Bits shifted past bit 31 are
-// dropped; a loaded register never has fields wider than 32 bits in total.
-void compose_register_value(ProductModel& model, int index) {
-    Register* reg = register_with_fields(model, index);
-    if (!reg) return;
+std::uint32_t compose_fields(const std::vector<RegisterField>& fields) {
     std::uint32_t value = 0;
     int shift = 0;
-    for (const RegisterField& field : reg->fields) {
+    for (const RegisterField& field : fields) {
         if (shift >= 0 && shift < 32) value |= (field.value & field_mask(field.width)) << shift;
         shift += field.width;
     }
-    reg->value = value;
+    return value;
+}
+
+// A loaded register never has fields wider than 32 bits in total.
+void compose_register_value(ProductModel& model, int index) {
+    Register* reg = register_with_fields(model, index);
+    if (reg) reg->value = compose_fields(reg->fields);
 }
 
 void decompose_register_value(ProductModel& model, int index, std::uint32_t value) {

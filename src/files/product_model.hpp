@@ -90,6 +90,9 @@ void destroy(ProductModel& model);
 void clear_registers(ProductModel& model);
 RegisterView register_view(ProductModel& model, int index);
 void compose_register_value(ProductModel& model, int index);
+// The value made of the fields' values, field 0 in the least significant
+// bits; bits shifted past bit 31 are dropped.
+std::uint32_t compose_fields(const std::vector<RegisterField>& fields);
 void decompose_register_value(ProductModel& model, int index, std::uint32_t value);
 
 // mask(w) = 2^w - 1 as 32 bits; widths outside 1..32 give 0 and all ones.
