@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <new>
 
 #include "camera/validation.hpp"
 
@@ -7,7 +8,11 @@ namespace grabtune {
 Status append_message(std::string& report, int& count, std::string_view text) {
     if (count >= REPORT_LIMIT) return STATUS_ERROR;
     if (report.find(text) != std::string::npos) return STATUS_ERROR;
-    report.append(text);
+    try {
+        report.append(text);  // leaves the report unchanged when it fails
+    } catch (const std::bad_alloc&) {
+        return ST_NO_MEMORY;
+    }
     ++count;
     return STATUS_ERROR;
 }

@@ -36,6 +36,12 @@ std::uint32_t sum_of_range(const ValueSet& values, int first, int last) {
     return sum;
 }
 
+const FlagOption* find_flag_option(std::span<const FlagOption> rows, int parameter) {
+    for (const FlagOption& row : rows)
+        if (row.parameter == parameter) return &row;
+    return nullptr;
+}
+
 bool option_has_list(int option) {
     return option >= 0 && option < CAPABILITY_OPTION_COUNT &&
            capability_options[option].list.has_value();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,17 @@ std::uint32_t sum_of_range(const ValueSet& values, int first, int last);  // inc
 inline bool choice_broken(bool required, std::uint32_t sum) {
     return (required && sum != 1) || static_cast<std::int32_t>(sum) > 1;
 }
+
+// A flag with the capability option that allows it and the message when the
+// option is 0 and the flag set: the rows of the flag tables.
+struct FlagOption {
+    int parameter;
+    int option;
+    const char* message;
+};
+
+// The row of `parameter`, or none.
+const FlagOption* find_flag_option(std::span<const FlagOption> rows, int parameter);
 
 // Option lists: whether an "array" line gave one, and whether a value is
 // among its values.

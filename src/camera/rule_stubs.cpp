@@ -4,8 +4,6 @@
 
 namespace grabtune {
 
-Status check_video_rule(const ProductModel&, int, const ValueSet&, std::string&, int&) { return 0; }
-Status check_pixel_clock_rule(const ProductModel&, int, const ValueSet&, std::string&, int&) { return 0; }
 Status check_exposure_grab_rule(const ProductModel&, int, const ValueSet&, std::string&, int&) { return 0; }
 
 }  // namespace grabtune
