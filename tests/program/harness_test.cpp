@@ -54,6 +54,15 @@ TEST(TerminalSession, ShowsWhatAShellPrintsAndItsExitStatus) {
     EXPECT_FALSE(term.running());
 }
 
+TEST(TerminalSession, AnswersTheProgramsQueries) {
+    // A cursor position report (ESC [ 6 n) must come back as ESC [ row ; col R.
+    TerminalSession term(shell(
+        "stty -echo -icanon min 0 time 20; printf '\\033[3;7H\\033[6n';"
+        "reply=$(dd bs=1 count=6 2>/dev/null | od -An -c | tr -d ' \\n');"
+        "printf '\\r\\ngot %s' \"$reply\""));
+    ASSERT_TRUE(term.wait_for_text("got 033[3;7R"));
+}
+
 TEST(TerminalSession, StartsInTheGivenDirectoryAndEnvironment) {
     ScratchDir dir;
     TerminalSession term({.argv = {"/bin/sh", "-c", "printf '%s|%s|%s|%s' \"$(pwd)\" \"$TERM\" \"$HOME\" \"$LINES$OTHER\""},
@@ -160,6 +169,12 @@ TEST_F(KeyechoTest, MouseEventsArriveAsNcursesEventsAtTheirCell) {
     ASSERT_TRUE(next_line("mouse 12 41 BUTTON3_RELEASED"));
     ASSERT_TRUE(term.double_click(Button::Right, 3, 3));
     ASSERT_TRUE(next_line("mouse 3 3 BUTTON3_DOUBLE_CLICKED"));
+
+    // Two clicks in a row, without waiting in between, stay two clicks.
+    ASSERT_TRUE(term.click(Button::Left, 1, 1));
+    ASSERT_TRUE(term.click(Button::Left, 2, 2));
+    ASSERT_TRUE(next_line("mouse 1 1 BUTTON1_CLICKED"));
+    ASSERT_TRUE(next_line("mouse 2 2 BUTTON1_CLICKED"));
 }
 
 // A terminal type whose mouse key is "\e[M" makes ncurses ask for the old

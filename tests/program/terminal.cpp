@@ -185,7 +185,9 @@ TerminalSession::~TerminalSession() {
     if (pid_ > 0 && !exited_) {
         // The child leads its own session and process group (forkpty), so the
         // group holds it and whatever it started.
+        // Right after forkpty the child may not have made its group yet.
         kill(-pid_, SIGTERM);
+        kill(pid_, SIGTERM);
         const auto deadline = Clock::now() + milliseconds(500);
         while (!exited_ && Clock::now() < deadline) {
             reap(false);
@@ -193,6 +195,7 @@ TerminalSession::~TerminalSession() {
         }
         if (!exited_) {
             kill(-pid_, SIGKILL);
+            kill(pid_, SIGKILL);
             reap(true);
         }
     }
@@ -366,39 +369,47 @@ MouseMode TerminalSession::mouse_mode() {
     return mouse_;
 }
 
-bool TerminalSession::send_mouse(Button, int row, int col, std::string_view events) {
+bool TerminalSession::send_mouse(bool starts_click, int row, int col, std::string_view events) {
     if (mouse_.tracking == 0) {
         ADD_FAILURE() << "terminal session: mouse event at row " << row << ", column " << col
                       << " but the program has not enabled mouse reporting\n"
                       << dump();
         return false;
     }
+    if (starts_click) {
+        // ncurses joins presses that come within its click interval (166 ms
+        // by default) into double clicks, wherever they are.
+        for (auto now = Clock::now(); now - last_press_ < kClickSpacing; now = Clock::now())
+            pump(std::chrono::duration_cast<milliseconds>(kClickSpacing - (now - last_press_)) +
+                 milliseconds(1));
+        last_press_ = Clock::now();
+    }
     write_all(events);
     return true;
 }
 
 bool TerminalSession::press(Button button, int row, int col) {
-    MouseMode mode = mouse_mode();
-    return send_mouse(button, row, col, mouse_bytes(mode, button, true, row, col));
+    const MouseMode mode = mouse_mode();
+    return send_mouse(true, row, col, mouse_bytes(mode, button, true, row, col));
 }
 
 bool TerminalSession::release(Button button, int row, int col) {
-    MouseMode mode = mouse_mode();
-    return send_mouse(button, row, col, mouse_bytes(mode, button, false, row, col));
+    const MouseMode mode = mouse_mode();
+    return send_mouse(false, row, col, mouse_bytes(mode, button, false, row, col));
 }
 
 bool TerminalSession::click(Button button, int row, int col) {
-    MouseMode mode = mouse_mode();
-    return send_mouse(button, row, col,
+    const MouseMode mode = mouse_mode();
+    return send_mouse(true, row, col,
                       mouse_bytes(mode, button, true, row, col) +
                           mouse_bytes(mode, button, false, row, col));
 }
 
 bool TerminalSession::double_click(Button button, int row, int col) {
-    MouseMode mode = mouse_mode();
+    const MouseMode mode = mouse_mode();
     const std::string one = mouse_bytes(mode, button, true, row, col) +
                             mouse_bytes(mode, button, false, row, col);
-    return send_mouse(button, row, col, one + one);
+    return send_mouse(true, row, col, one + one);
 }
 
 void TerminalSession::resize(int rows, int cols) {

@@ -61,6 +61,7 @@ namespace grabtune::harness {
 
 using std::chrono::milliseconds;
 inline constexpr milliseconds kDefaultTimeout{5000};
+inline constexpr milliseconds kClickSpacing{300};
 
 enum class Key {
     Enter, Esc, Tab, BackTab, Backspace,
@@ -125,8 +126,10 @@ public:
     void send_raw(std::string_view bytes);  // exactly these bytes
 
     // Mouse, at a screen cell. click = press + release; double_click = two
-    // clicks at once, well inside ncurses' click interval. False (and a test
-    // failure) when the program has not enabled mouse reporting.
+    // clicks at once, well inside ncurses' click interval. A press, click or
+    // double click comes at least kClickSpacing after the previous one, so
+    // that ncurses does not join separate clicks into a double click. False
+    // (and a test failure) when the program has not enabled mouse reporting.
     bool press(Button button, int row, int col);
     bool release(Button button, int row, int col);
     bool click(Button button, int row, int col);
@@ -182,7 +185,7 @@ private:
     void scan_modes();
     void write_all(std::string_view bytes);
     void reap(bool block);
-    bool send_mouse(Button button, int row, int col, std::string_view events);
+    bool send_mouse(bool starts_click, int row, int col, std::string_view events);
     std::vector<std::string> row_cells(int r);
     ::testing::AssertionResult failure(std::string_view what, milliseconds timeout);
     static void output_callback(const char* bytes, size_t len, void* user);
@@ -203,6 +206,7 @@ private:
     bool cursor_keys_application_ = false;  // DECCKM
     bool cursor_visible_ = true;
     MouseMode mouse_;
+    std::chrono::steady_clock::time_point last_press_{};
 };
 
 }  // namespace grabtune::harness
