@@ -4,6 +4,5 @@
 
 namespace grabtune {
 
-Status check_exposure_grab_rule(const ProductModel&, int, const ValueSet&, std::string&, int&) { return 0; }
 
 }  // namespace grabtune
