@@ -25,7 +25,9 @@ struct Conversion {
 // above 32 bits saturates to all ones, and a "-" negates modulo 2^32 what did
 // not saturate.
 Conversion convert(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
+    // Leading white space of any kind, so that a tab before a number word
+    // reads as it always has.
+    std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
     if (i == std::string_view::npos) return {};
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';

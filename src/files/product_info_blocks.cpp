@@ -50,8 +50,9 @@ Status read_information_block(std::istream& stream, std::string& text) {
     return 0;
 }
 
-// Mend: a width of 0, or one negative as a 16-bit number, could never hold a
-// value and would corrupt the register's total width; it is refused here.
+// A width of 0, or one negative as a 16-bit number, could never hold a value
+// and would corrupt the register's total width, so it is refused at its own
+// line.
 Status read_value_block(std::istream& stream, ValueBlock& block) {
     std::string line;
     Status status = read_block_line(stream, line);
