@@ -71,7 +71,9 @@ TEST(DcftoolInfo, FailuresEndWithTheStatusLine) {
         RunResult result = dcftool(c.args);
         EXPECT_EQ(result.exit_status, c.exit_status) << c.args.size();
         EXPECT_EQ(result.out, c.out);
-        if (c.exit_status == 2) EXPECT_NE(result.err.find("usage: dcftool"), std::string::npos);
+        if (c.exit_status == 2) {
+            EXPECT_NE(result.err.find("usage: dcftool"), std::string::npos);
+        }
     }
 }
 
