@@ -115,11 +115,15 @@ TEST(TerminalSession, ComparesWholeScreensAndRegions) {
     expected[2] = "  |xy|";
     const auto differs = term.screen_matches(expected);
     ASSERT_FALSE(differs);
-    EXPECT_NE(std::string(differs.message()).find("row 2:\n  expected |  |xy||\n  actual   |  |ab||"),
+    EXPECT_NE(std::string(differs.message())
+                  .find("row 2, first difference at column 3:\n  expected |  |xy||\n  actual   |  |ab||"),
               std::string::npos)
         << differs.message();
     EXPECT_FALSE(term.region_matches(2, 3, {"ab "}));  // the blank after "ab|" is '|'
     EXPECT_FALSE(term.screen_matches({"top line"}));   // every row must be given
+
+    const std::string literals = term.as_literals();
+    EXPECT_EQ(literals.rfind("{\n    \"top line\",\n    \"  +--+\",\n", 0), 0u) << literals;
 }
 
 TEST_F(KeyechoTest, NamedKeysReachNcursesAsTheirKeyCodes) {
@@ -206,6 +210,12 @@ TEST_F(KeyechoTest, AttributesColoursAndLineDrawingReadBack) {
     EXPECT_EQ(term.cell(0, 0).fg, 7);  // ncurses' colour pair 0: white on black
     EXPECT_EQ(term.cell(0, 0).bg, 0);
     EXPECT_EQ(term.row(1), "──────────");
+    EXPECT_EQ(term.find("REV"), (Position{0, 30}));
+    EXPECT_EQ(term.find("zzz"), std::nullopt);
+    const auto box = term.region_matches(1, 8, {"──x"});  // the difference lies past two 3-byte cells
+    ASSERT_FALSE(box);
+    EXPECT_NE(std::string(box.message()).find("first difference at column 10"), std::string::npos)
+        << box.message();
     EXPECT_TRUE(term.region_matches(0, 30, {"REV BOLD RED"}));
 }
 

@@ -54,6 +54,14 @@ std::string trim_right(std::string s) {
     return s;
 }
 
+// Cell index of the first difference of two UTF-8 texts.
+int first_difference(std::string_view a, std::string_view b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i > 0 && i < a.size() && (a[i] & 0xC0) == 0x80) --i;  // back to a character's start
+    return cell_count(a.substr(0, i));
+}
+
 int palette_index(const VTermColor& colour, bool is_default) {
     if (is_default) return -1;
     if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
@@ -535,6 +543,19 @@ std::string TerminalSession::dump() {
     return out.str();
 }
 
+std::string TerminalSession::as_literals() {
+    std::string out = "{\n";
+    for (const std::string& line : screen()) {
+        out += "    \"";
+        for (char ch : line) {
+            if (ch == '"' || ch == '\\') out += '\\';
+            out += ch;
+        }
+        out += "\",\n";
+    }
+    return out + "}\n";
+}
+
 const std::string& TerminalSession::raw_output() {
     pump(milliseconds(0));
     return raw_;
@@ -623,7 +644,8 @@ int TerminalSession::wait_for_exit(milliseconds timeout) {
         const std::string want = r < static_cast<int>(expected.size()) ? trim_right(expected[r]) : "";
         const std::string got = r < rows_ ? actual[r] : "";
         if (want == got) continue;
-        diff << "row " << r << ":\n  expected |" << want << "|\n  actual   |" << got << "|\n";
+        diff << "row " << r << ", first difference at column " << first_difference(want, got)
+             << ":\n  expected |" << want << "|\n  actual   |" << got << "|\n";
     }
     if (diff.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the screen differs\n" << diff.str() << dump();
@@ -635,7 +657,8 @@ int TerminalSession::wait_for_exit(milliseconds timeout) {
     for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
         const std::string got = text_at(r + i, c, cell_count(expected[i]));
         if (got == expected[i]) continue;
-        diff << "row " << r + i << " from column " << c << ":\n  expected |" << expected[i]
+        diff << "row " << r + i << " from column " << c << ", first difference at column "
+             << c + first_difference(expected[i], got) << ":\n  expected |" << expected[i]
              << "|\n  actual   |" << got << "|\n";
     }
     if (diff.str().empty()) return ::testing::AssertionSuccess();

@@ -148,6 +148,7 @@ public:
     bool contains(std::string_view text);     // anywhere on screen (text does not wrap rows)
     std::optional<Position> find(std::string_view text);  // first occurrence, top to bottom
     std::string dump();                       // the screen with row numbers and a column ruler
+    std::string as_literals();                // the screen as C++ row literals, for a golden screen
 
     // Waiting; each returns as soon as its condition holds.
     ::testing::AssertionResult wait_for_text(std::string_view text, milliseconds timeout = kDefaultTimeout);
