@@ -34,6 +34,11 @@ struct ValidationOutcome {
     std::string report;    // the messages, plus the "Too many errors" line
 };
 
+// Shown on the form's message line instead of the report when a run ends
+// with the status 0x00000081 (the outcome then holds no report).
+inline constexpr const char* VALIDATION_MEMORY_MESSAGE =
+    "Insufficient memory to validate the configuration file values!!";
+
 // Where the progress text goes (a form's message line); may be empty.
 using ProgressSink = std::function<void(std::string_view)>;
 
