@@ -27,7 +27,11 @@ protected:
     explicit KeyechoTest(Environment env = {})
         : term({.argv = {kKeyecho}, .env = std::move(env), .rows = 60}) {}
 
-    void SetUp() override { ASSERT_TRUE(term.wait_for_text("keyecho ready 60x80")); }
+    // The first screen arrives in pieces; the header line is the first of them.
+    void SetUp() override {
+        ASSERT_TRUE(term.wait_for_text("keyecho ready 60x80"));
+        ASSERT_TRUE(term.wait_until_stable(milliseconds(100)));
+    }
 
     // The next log line must read exactly `line`.
     ::testing::AssertionResult next_line(const std::string& line) {
@@ -221,8 +225,8 @@ TEST_F(KeyechoTest, AttributesColoursAndLineDrawingReadBack) {
 
 TEST_F(KeyechoTest, ResizeReachesTheProgram) {
     term.resize(30, 100);
-    ASSERT_TRUE(term.wait_for_text("keyecho ready 30x100"));
-    EXPECT_TRUE(term.contains("resize 30x100"));
+    ASSERT_TRUE(term.wait_for_text("resize 30x100"));
+    EXPECT_TRUE(term.contains("keyecho ready 30x100"));
     EXPECT_EQ(term.screen().size(), 30u);
     EXPECT_EQ(term.text_at(0, 90, 20).size(), 10u);  // only 100 columns
 }

@@ -28,7 +28,9 @@
 // - Nothing runs in the background: the program's output is read into the
 //   emulator during the session's calls. Every screen read first takes in what
 //   has arrived; to see the effect of a key, wait for it (wait_for_text,
-//   wait_until_stable, wait_until) rather than reading at once.
+//   wait_until_stable, wait_until) rather than reading at once. A screen
+//   arrives in pieces, top to bottom: wait for the last text you rely on, or
+//   for the screen to be stable, before comparing whole screens.
 // - Every wait has a time-out (default 5 s) and returns a gtest
 //   AssertionResult that carries the screen when it fails, so
 //   ASSERT_TRUE(term.wait_for_text(...)) explains itself.
