@@ -1,7 +1,74 @@
+// dcftool validate PRODUCT_FILE [--set NAME=VALUE]...
+//
+// Validates a camera description against the product's capabilities: the
+// product's `product` defaults, then every --set in order. Prints each
+// message of the report on its own line, then "count = N"; exits 0 when
+// nothing was found and 1 otherwise.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "camera/validation.hpp"
+#include "common.hpp"
 #include "dcftool.hpp"
 
 namespace dcftool {
 
-int cmd_validate(const Args&) { return usage(); }
+namespace {
+
+using namespace grabtune;
+
+struct ValidateOptions {
+    std::string product_file;
+    // A DCF whose description replaces the product defaults (--dcf DCF_FILE)
+    // belongs here; it is loaded before the --set values are applied.
+    std::vector<std::string> assignments;
+};
+
+// Options may stand before or after the product file. Returns false on a
+// usage error.
+bool parse_validate_options(const Args& args, ValidateOptions& options) {
+    bool have_product = false;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::string& word = args[at];
+        if (word == "--set" && at + 1 < args.size()) {
+            options.assignments.push_back(args[++at]);
+        } else if (!word.empty() && word[0] != '-' && !have_product) {
+            options.product_file = word;
+            have_product = true;
+        } else {
+            return false;
+        }
+    }
+    return have_product;
+}
+
+// The messages as collected, each without its line end.
+void print_report(std::string_view report) {
+    while (!report.empty()) {
+        const std::size_t end = report.find('\n');
+        const std::string_view line = report.substr(0, end);
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        if (end == std::string_view::npos) break;
+        report.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+int cmd_validate(const Args& args) {
+    ValidateOptions options;
+    if (!parse_validate_options(args, options)) return usage();
+    ProductModel model;
+    if (is_error(load_product(model, options.product_file))) return 1;
+    for (const std::string& assignment : options.assignments)
+        if (!apply_set(model.general_parameters, assignment)) return 2;
+    const ValidationOutcome outcome = validate_description(model, model.general_parameters);
+    if (outcome.status == ST_NO_MEMORY) std::printf("%s\n", VALIDATION_MEMORY_MESSAGE);
+    print_report(outcome.report);
+    std::printf("count = %d\n", outcome.count);
+    return outcome.count == 0 ? 0 : 1;
+}
 
 }  // namespace dcftool
