@@ -1,5 +1,6 @@
 // The shipped product information files: every product of the product list
-// loads cleanly and describes a real register set.
+// loads cleanly, describes a real register set, and accepts the default
+// camera description.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/validation.hpp"
 #include "files/product_info.hpp"
 #include "files/product_model.hpp"
 
@@ -38,7 +40,7 @@ std::vector<std::string> listed_product_files() {
     return files;
 }
 
-TEST(SampleData, EveryListedProductLoads) {
+TEST(SampleData, EveryListedProductLoadsAndAcceptsTheDefaults) {
     const std::vector<std::string> files = listed_product_files();
     ASSERT_GE(files.size(), 2u);
     for (const std::string& file : files) {
@@ -47,6 +49,9 @@ TEST(SampleData, EveryListedProductLoads) {
         create(model);
         EXPECT_EQ(load_product_info(model, data_dir + "/" + file), 0u) << "line " << line_number;
         EXPECT_GE(model.register_count(), 30);
+        set_general_parameter_defaults(model, DefaultsMode::product);
+        const ValidationOutcome outcome = validate_description(model, model.general_parameters);
+        EXPECT_EQ(outcome.count, 0) << outcome.report;
         destroy(model);
     }
 }
