@@ -1,0 +1,73 @@
+// Drawing a form: background, items, scroll position, message line, cursor.
+#include <algorithm>
+
+#include "ui/form_internal.hpp"
+#include "ui/text.hpp"
+
+namespace grabtune::ui {
+
+namespace {
+
+bool is_current(const Form& form, const Item& item) { return form.running && form.current == item.number; }
+
+void draw_field(Form& form, Item& item, int row) {
+    Window& window = *form.window;
+    if (!item.prompt.empty()) window_write(window, row, item.col, item.prompt, form.spec.attr);
+    int width = item.display_width;
+    std::u32string shown = item.offset < static_cast<int>(item.text.size()) ? item.text.substr(item.offset, width)
+                                                                            : std::u32string{};
+    shown.resize(width, U' ');
+    Attr attr = is_current(form, item) && !item.display_only ? Attr::highlight : item.attr;
+    window_write(window, row, item.data_col, std::u32string_view(shown), attr, width);
+}
+
+void draw_button(Form& form, const Item& item, int row) {
+    Attr attr = is_current(form, item) ? Attr::highlight : Attr::button;
+    window_write(*form.window, row, item.col, item.label ? *item.label : std::string{}, attr);
+}
+
+void place_cursor(Form& form) {
+    Item* item = form_current(form);
+    if (!form.running || item == nullptr || item->kind != ItemKind::field || item->display_only) {
+        screen_cursor(-1, -1);
+        return;
+    }
+    int row = item->row - form.top;
+    int col = item->data_col + std::min(item->cursor - item->offset, item->display_width - 1);
+    if (row < 0 || row >= window_rows(*form.window)) {
+        screen_cursor(-1, -1);
+        return;
+    }
+    screen_cursor(window_top(*form.window) + row, window_left(*form.window) + col);
+}
+
+}  // namespace
+
+void form_draw_message(Form& form) {
+    if (!form.message_window) return;
+    window_clear(*form.message_window);
+    window_write(*form.message_window, 0, 0, form.message_text, Attr::message);
+}
+
+void form_redraw(Form& form) {
+    if (!form.window) return;
+    Window& window = *form.window;
+    window_clear(window);
+    for (const Background& item : form.background) {
+        int row = item.row - form.top;
+        if (item.text.empty()) window_hline(window, row, item.col, item.line_length, item.attr);
+        else window_write(window, row, item.col, item.text, item.attr);
+    }
+    for (auto& item : form.items) {
+        int row = item->row - form.top;
+        if (row < 0 || row >= window_rows(window)) continue;
+        if (item->kind == ItemKind::field) draw_field(form, *item, row);
+        else draw_button(form, *item, row);
+    }
+    if (form.virtual_rows > 0) window_set_scroll(window, form.top, window_rows(window), form.virtual_rows);
+    form_draw_message(form);
+    place_cursor(form);
+    screen_refresh();
+}
+
+}  // namespace grabtune::ui

@@ -1,1 +1,0 @@
-#include "ui/ui.hpp"

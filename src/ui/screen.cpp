@@ -1,0 +1,279 @@
+#include "ui/screen.hpp"
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <langinfo.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "ui/curses_port.hpp"
+#include "ui/text.hpp"
+
+namespace grabtune::ui {
+
+namespace {
+
+struct Style {
+    short fg;
+    short bg;
+    attr_t colour_bits;
+    attr_t mono_bits;
+};
+
+// In the order of Attr. Colours in the manner of a DOS text-mode tool: a blue
+// desktop, light grey windows, blue fields, green for what is current.
+const Style STYLES[ATTR_COUNT] = {
+    {COLOR_WHITE, COLOR_BLUE, A_NORMAL, A_NORMAL},             // desktop
+    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_NORMAL},            // normal
+    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_NORMAL},            // border
+    {COLOR_BLUE, COLOR_WHITE, A_BOLD, A_BOLD},                 // title
+    {COLOR_BLUE, COLOR_WHITE, A_NORMAL, A_BOLD},               // heading
+    {COLOR_WHITE, COLOR_BLUE, A_BOLD, A_UNDERLINE},            // field
+    {COLOR_BLACK, COLOR_GREEN, A_NORMAL, A_REVERSE},           // highlight
+    {COLOR_CYAN, COLOR_BLUE, A_NORMAL, A_DIM},                 // inactive
+    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_BOLD},               // button
+    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_REVERSE},           // menu
+    {COLOR_BLACK, COLOR_GREEN, A_NORMAL, A_BOLD},              // menu_highlight
+    {COLOR_RED, COLOR_WHITE, A_NORMAL, A_REVERSE | A_UNDERLINE},  // menu_hotkey
+    {COLOR_CYAN, COLOR_WHITE, A_NORMAL, A_REVERSE | A_DIM},    // menu_inactive
+    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_REVERSE},            // status
+    {COLOR_YELLOW, COLOR_BLUE, A_BOLD, A_REVERSE},             // message
+    {COLOR_WHITE, COLOR_RED, A_BOLD, A_REVERSE | A_BOLD},      // error
+    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_NORMAL},             // help
+    {COLOR_BLACK, COLOR_BLACK, A_NORMAL, A_NORMAL},            // shadow
+    {COLOR_BLUE, COLOR_WHITE, A_NORMAL, A_NORMAL},             // scroll_bar
+};
+
+bool g_prepared = false;
+bool g_active = false;
+bool g_colour = false;
+int g_console_row = 0;
+int g_cursor_row = -1;
+int g_cursor_col = -1;
+std::vector<std::string> g_transcript;
+
+constexpr int RESTORED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                    SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+// The terminal comes back before the default action of the signal runs, so a
+// crash or a kill leaves a usable shell behind.
+void restore_on_signal(int signal_number) {
+    if (g_active) {
+        g_active = false;
+        endwin();
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+void restore_at_exit() { screen_end(); }
+
+void use_utf8_characters() {
+    std::setlocale(LC_CTYPE, "");
+    std::string codeset = nl_langinfo(CODESET);
+    if (codeset != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// The size the terminal library will see: the window size, overridden by
+// LINES and COLUMNS as the library does.
+void terminal_size(int& rows, int& cols) {
+    winsize size{};
+    rows = cols = 0;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+        rows = size.ws_row;
+        cols = size.ws_col;
+    }
+    if (const char* lines = std::getenv("LINES"); lines && std::atoi(lines) > 0) rows = std::atoi(lines);
+    if (const char* columns = std::getenv("COLUMNS"); columns && std::atoi(columns) > 0)
+        cols = std::atoi(columns);
+}
+
+std::string size_message(int rows, int cols) {
+    return "Grabtune needs a terminal of at least 80 columns and 25 lines; this one has " +
+           std::to_string(cols) + " columns and " + std::to_string(rows) + " lines.";
+}
+
+void init_colours() {
+    g_colour = has_colors();
+    if (!g_colour) return;
+    start_color();
+    for (int i = 0; i < ATTR_COUNT; ++i) init_pair(static_cast<short>(i + 1), STYLES[i].fg, STYLES[i].bg);
+}
+
+void begin_screen() {
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        std::fprintf(stderr, "Grabtune cannot use this terminal (TERM=%s).\n",
+                     std::getenv("TERM") ? std::getenv("TERM") : "");
+        std::exit(1);
+    }
+    g_active = true;
+    if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
+        int rows = LINES, cols = COLS;
+        screen_end();
+        std::fprintf(stdout, "%s\n", size_message(rows, cols).c_str());
+        std::exit(1);
+    }
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+    init_colours();
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+                  BUTTON3_PRESSED | BUTTON3_RELEASED,
+              nullptr);
+    mouseinterval(0);  // presses and releases as they come; double clicks are ours
+    curs_set(0);
+}
+
+}  // namespace
+
+namespace port {
+
+attr_t attr_bits(Attr attr) {
+    const Style& style = STYLES[static_cast<int>(attr)];
+    return g_colour ? style.colour_bits : style.mono_bits;
+}
+
+short attr_pair(Attr attr) { return g_colour ? static_cast<short>(static_cast<int>(attr) + 1) : 0; }
+
+void put_char(WINDOW* window, int row, int col, char32_t code, Attr attr) {
+    if (code < 0x20 || code == 0x7f) code = cp437_glyph(static_cast<unsigned char>(code));
+    wchar_t text[2] = {static_cast<wchar_t>(code), 0};
+    cchar_t cell;
+    setcchar(&cell, text, attr_bits(attr), attr_pair(attr), nullptr);
+    mvwadd_wch(window, row, col, &cell);
+}
+
+void put_text(WINDOW* window, int row, int col, std::u32string_view text, Attr attr, int max_cells) {
+    int width = getmaxx(window);
+    if (row < 0 || row >= getmaxy(window)) return;
+    for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < max_cells; ++i) {
+        int c = col + static_cast<int>(i);
+        if (c >= width) break;
+        if (c >= 0) put_char(window, row, c, text[i], attr);
+    }
+}
+
+void put_text(WINDOW* window, int row, int col, std::string_view utf8, Attr attr, int max_cells) {
+    put_text(window, row, col, std::u32string_view(utf8_to_u32(utf8)), attr, max_cells);
+}
+
+void fill(WINDOW* window, int row, int col, int count, char32_t code, Attr attr) {
+    for (int i = 0; i < count; ++i) put_char(window, row, col + i, code, attr);
+}
+
+}  // namespace port
+
+bool vv_init(std::string& error) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "Grabtune needs a terminal: standard input and output must be one.";
+        return false;
+    }
+    int rows = 0, cols = 0;
+    terminal_size(rows, cols);
+    if (rows < SCREEN_ROWS || cols < SCREEN_COLS) {
+        error = size_message(rows, cols);
+        return false;
+    }
+    if (!g_prepared) {
+        use_utf8_characters();
+        for (int signal_number : RESTORED_SIGNALS) std::signal(signal_number, restore_on_signal);
+        std::atexit(restore_at_exit);
+        g_prepared = true;
+    }
+    return true;
+}
+
+void vs_clr() {
+    if (!g_active) begin_screen();
+    werase(stdscr);
+    for (int row = 0; row < SCREEN_ROWS; ++row) port::fill(stdscr, row, 0, SCREEN_COLS, U' ', Attr::desktop);
+    g_console_row = 0;
+    g_transcript.clear();
+    screen_refresh();
+}
+
+bool screen_active() { return g_active; }
+
+void screen_end() {
+    if (g_active) {
+        g_active = false;
+        endwin();
+    }
+    for (const std::string& line : g_transcript) std::fprintf(stdout, "%s\n", line.c_str());
+    g_transcript.clear();
+    std::fflush(stdout);
+}
+
+void screen_refresh() {
+    if (!g_active) return;
+    update_panels();
+    if (g_cursor_row >= 0) {
+        curs_set(1);
+        setsyx(g_cursor_row, g_cursor_col);
+    } else {
+        curs_set(0);
+    }
+    doupdate();
+}
+
+void screen_cursor(int row, int col) {
+    g_cursor_row = row;
+    g_cursor_col = col;
+}
+
+void screen_repaint() {
+    if (!g_active) return;
+    clearok(curscr, TRUE);
+    screen_refresh();
+}
+
+void screen_beep() {
+    if (g_active) beep();
+}
+
+void screen_suspend() {
+    if (!g_active) return;
+    def_prog_mode();
+    endwin();
+}
+
+void screen_resume() {
+    if (!g_active) return;
+    reset_prog_mode();
+    screen_repaint();
+}
+
+void console_print(std::string_view line) {
+    if (!g_active) {
+        std::fprintf(stdout, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
+        return;
+    }
+    g_transcript.emplace_back(line);
+    if (g_console_row < SCREEN_ROWS) port::put_text(stdscr, g_console_row++, 0, line, Attr::desktop);
+    screen_refresh();
+}
+
+ScreenImage screen_save() {
+    if (!g_active) return {};
+    screen_refresh();
+    WINDOW* copy = newwin(SCREEN_ROWS, SCREEN_COLS, 0, 0);
+    if (copy == nullptr) return {};
+    copywin(curscr, copy, 0, 0, 0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, FALSE);
+    return ScreenImage{std::shared_ptr<WINDOW>(copy, delwin)};
+}
+
+void screen_restore(const ScreenImage& image) {
+    if (!g_active) return;
+    if (!image.empty())
+        copywin(image.cells.get(), stdscr, 0, 0, 0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, FALSE);
+    screen_repaint();
+}
+
+}  // namespace grabtune::ui
