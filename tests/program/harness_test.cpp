@@ -240,6 +240,21 @@ TEST_F(KeyechoTest, WhatIsPrintedAfterLeavingFullScreenIsKept) {
     EXPECT_EQ(term.mouse_mode().tracking, 0);
 }
 
+TEST(TerminalSession, MouseModeFollowsRequestsEvenWhenSplitAcrossWrites) {
+    TerminalSession term(shell(
+        "printf '\\033[?10'; sleep 0.2; printf '06;1002hA'; sleep 0.3;"
+        "printf '\\033[?1000lB'; sleep 0.3; printf '\\033[?9h\\033cC'; sleep 30"));
+    ASSERT_TRUE(term.wait_for_text("A"));
+    EXPECT_EQ(term.mouse_mode().tracking, 1002);
+    EXPECT_TRUE(term.mouse_mode().sgr);
+    ASSERT_TRUE(term.wait_for_text("B"));
+    EXPECT_EQ(term.mouse_mode().tracking, 0);
+    EXPECT_TRUE(term.mouse_mode().sgr);
+    ASSERT_TRUE(term.wait_for_text("C"));  // after a full reset
+    EXPECT_EQ(term.mouse_mode().tracking, 0);
+    EXPECT_FALSE(term.mouse_mode().sgr);
+}
+
 TEST(TerminalSession, MouseWithoutReportingIsATestFailure) {
     TerminalSession term(shell("sleep 30"));
     bool sent = true;

@@ -269,32 +269,36 @@ bool TerminalSession::pump(milliseconds wait) {
     return got;
 }
 
+void TerminalSession::set_private_mode(int mode, bool on) {
+    if (mode == 1) cursor_keys_application_ = on;
+    else if (mode == 25) cursor_visible_ = on;
+    else if (mode == 1006) mouse_.sgr = on;
+    else if (mode == 9 || mode == 1000 || mode == 1002 || mode == 1003)
+        mouse_.tracking = on ? mode : 0;  // xterm: turning any of them off ends reporting
+}
+
 // DECSET / DECRST requests ("\e[?1;1000h") that decide how keys and mouse
-// events must be encoded. An incomplete sequence at the end is kept for the
-// next piece of output.
+// events must be encoded, and the full reset "\ec". An incomplete sequence at
+// the end is left for the next piece of output.
 void TerminalSession::scan_modes() {
     while (scanned_ < raw_.size()) {
-        size_t esc = raw_.find('\x1b', scanned_);
+        const size_t esc = raw_.find('\x1b', scanned_);
         if (esc == std::string::npos) {
             scanned_ = raw_.size();
             return;
         }
-        if (esc + 1 >= raw_.size() ||
-            (raw_[esc + 1] == '[' && esc + 2 >= raw_.size())) {
-            scanned_ = esc;
+        if (esc + 1 >= raw_.size() || (raw_[esc + 1] == '[' && esc + 2 >= raw_.size())) {
+            scanned_ = esc;  // cannot tell yet
             return;
         }
-        if (raw_[esc + 1] == 'c') {  // full reset
+        scanned_ = esc + 1;
+        if (raw_[esc + 1] == 'c') {
             cursor_keys_application_ = false;
             cursor_visible_ = true;
             mouse_ = {};
-            scanned_ = esc + 2;
             continue;
         }
-        if (raw_[esc + 1] != '[' || raw_[esc + 2] != '?') {
-            scanned_ = esc + 1;
-            continue;
-        }
+        if (raw_[esc + 1] != '[' || raw_[esc + 2] != '?') continue;
         size_t end = esc + 3;
         while (end < raw_.size() && (std::isdigit(static_cast<unsigned char>(raw_[end])) || raw_[end] == ';'))
             ++end;
@@ -302,24 +306,17 @@ void TerminalSession::scan_modes() {
             scanned_ = esc;
             return;
         }
-        const char final = raw_[end];
-        if (final == 'h' || final == 'l') {
-            const bool on = final == 'h';
-            int mode = 0;
-            for (size_t i = esc + 3; i <= end; ++i) {
-                if (i < end && raw_[i] != ';') {
-                    mode = std::min(mode * 10 + (raw_[i] - '0'), 100000);
-                    continue;
-                }
-                if (mode == 1) cursor_keys_application_ = on;
-                else if (mode == 25) cursor_visible_ = on;
-                else if (mode == 1006) mouse_.sgr = on;
-                else if (mode == 9 || mode == 1000 || mode == 1002 || mode == 1003)
-                    mouse_.tracking = on ? mode : 0;
-                mode = 0;
-            }
-        }
         scanned_ = end + 1;
+        if (raw_[end] != 'h' && raw_[end] != 'l') continue;
+        int mode = 0;
+        for (size_t i = esc + 3; i <= end; ++i) {
+            if (i < end && raw_[i] != ';') {
+                mode = std::min(mode * 10 + (raw_[i] - '0'), 100000);
+                continue;
+            }
+            set_private_mode(mode, raw_[end] == 'h');
+            mode = 0;
+        }
     }
 }
 

@@ -186,6 +186,7 @@ private:
     bool pump(milliseconds wait);
     void feed(const char* bytes, size_t n);
     void scan_modes();
+    void set_private_mode(int mode, bool on);
     void write_all(std::string_view bytes);
     void reap(bool block);
     bool send_mouse(bool starts_click, int row, int col, std::string_view events);
