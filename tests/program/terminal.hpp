@@ -36,11 +36,18 @@
 //   ASSERT_TRUE(term.wait_for_text(...)) explains itself.
 // - The default environment is small: PATH (and sanitizer options), TERM=xterm
 //   and ESCDELAY=50, so a lone Esc reaches ncurses after 50 ms instead of 1 s.
-//   Anything in `env` is added or overrides. Esc followed by other keys in
-//   the same instant is still read as two keys by ncurses.
+//   Anything in `env` is added or overrides (HOME, SHELL, LANG, ... are unset
+//   unless given). Esc followed by other keys in the same instant is still
+//   read as two keys by ncurses.
+// - The emulator has the alternate screen of xterm: while the program is in
+//   full-screen mode the screen shows its windows; once it has left (endwin)
+//   the screen shows the normal console again, with what was printed before
+//   and after, e.g. start-up errors. raw_output() has every byte as well.
+// - For a new golden screen, print term.as_literals() once and paste it.
 // - Mouse events are encoded the way the program asked for (X10 "\e[M..." or
 //   SGR "\e[<b;x;yM"); sending one while the program has not enabled mouse
-//   reporting records a test failure and sends nothing.
+//   reporting records a test failure and sends nothing. ncurses reports a
+//   click only after its click interval (166 ms by default) has passed.
 // - The destructor ends the program (SIGTERM, then SIGKILL) if it still runs.
 #pragma once
 
