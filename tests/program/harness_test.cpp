@@ -296,6 +296,13 @@ TEST(RunProgram, KillByASignalGivesTheShellsStatus) {
     EXPECT_EQ(r.exit_status, 128 + SIGTERM);
 }
 
+TEST(RunProgram, TheProgramDiesOfABrokenPipeAsUsual) {
+    run_program({.argv = {"/bin/true"}, .stdin_text = "makes the harness ignore SIGPIPE"});
+    const RunResult r = run_program({.argv = {"/bin/sh", "-c", "(sleep 0.2; yes) | true"}});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");  // yes was ended by SIGPIPE instead of reporting a write error
+}
+
 TEST(ScratchDir, HoldsFilesAndIsRemoved) {
     std::string path;
     {

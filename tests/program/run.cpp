@@ -171,9 +171,19 @@ RunResult run_program(const RunOptions& options) {
     std::vector<std::string> args = options.argv;
     std::vector<std::string> envs = child_environment(options.env, options.inherit_environment);
     std::vector<char*> argv = c_strings(args), envp = c_strings(envs);
+    // The test process ignores SIGPIPE; the program gets the usual default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
     pid_t pid = -1;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     p.in_read.close();
     p.out_write.close();
     p.err_write.close();
