@@ -192,8 +192,8 @@ TerminalSession::TerminalSession(const SessionOptions& options)
 TerminalSession::~TerminalSession() {
     if (pid_ > 0 && !exited_) {
         // The child leads its own session and process group (forkpty), so the
-        // group holds it and whatever it started.
-        // Right after forkpty the child may not have made its group yet.
+        // group holds it and whatever it started; right after forkpty the
+        // group may not exist yet, hence the child itself too.
         kill(-pid_, SIGTERM);
         kill(pid_, SIGTERM);
         const auto deadline = Clock::now() + milliseconds(500);
