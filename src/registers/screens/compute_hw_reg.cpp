@@ -17,7 +17,7 @@ char confirm(const ConfirmRequest& request) {
 
 }  // namespace
 
-int compute_hw_reg(ProductModel& model) {
+int compute_registers_with_report(ProductModel& model) {
     if (description_has_errors) {
         edgp_message(EDGP_GIVEN_TEXT, COMPUTE_DESCRIPTION_ERRORS_TEXT, nullptr);
         return 0;

@@ -122,7 +122,7 @@ void leave_register_row_item(RegisterList& list, ui::Item& row) {
         show_value_label(*label, list.labels[row.number], reg.value_labels, leave.value);
 }
 
-int edit_reg(ProductModel& model) {
+int edit_registers(ProductModel& model) {
     ui::status_line_write(STATUS_LINE_EDITOR_START);
     RegisterList list{model, nullptr, {}, {}};
     if (!build_register_list(list)) {

@@ -8,13 +8,21 @@ namespace grabtune {
 
 struct ProductModel;
 
+namespace ui {
+struct Menu;
+}
+
 // Lists every register of `model` for editing by hand; rows that change a
 // register mark it manually_altered, accepting the list stores the values.
-int edit_reg(ProductModel& model);
+int edit_registers(ProductModel& model);
 
 // Computes the define values and the registers, asking before registers
 // edited by hand are overwritten, and shows the report. Refuses, with a
 // message, while description_has_errors is set.
-int compute_hw_reg(ProductModel& model);
+int compute_registers_with_report(ProductModel& model);
+
+// The menu functions "edit_reg" and "compute_hw_reg", on the program's model.
+int edit_reg(ui::Menu& menu);
+int compute_hw_reg(ui::Menu& menu);
 
 }  // namespace grabtune
