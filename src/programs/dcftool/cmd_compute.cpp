@@ -1,7 +1,109 @@
+// dcftool compute PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--answers LETTERS]
+// [--comment TEXT]: the register computation of the terminal program on a
+// DCF's description (or the product's defaults), with the answers to its
+// confirmations given in advance.
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "common.hpp"
 #include "dcftool.hpp"
+#include "files/dcf.hpp"
+#include "registers/compute.hpp"
 
 namespace dcftool {
 
-int cmd_compute(const Args&) { return usage(); }
+namespace {
+
+using namespace grabtune;
+
+struct ComputeOptions {
+    std::string product_file;
+    std::string dcf_file;  // "-": the product defaults
+    std::optional<std::string> out_file;
+    std::optional<std::string> answers;
+    std::optional<std::string> comment;
+};
+
+// The comment is a line of the DCF's header, which a load reads back only
+// when it holds 1 to 79 characters.
+bool comment_fits(const std::string& comment) {
+    return !comment.empty() && comment.size() <= 79 &&
+           comment.find_first_of("\r\n") == std::string::npos;
+}
+
+bool parse_options(const Args& args, ComputeOptions& options) {
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool takes_value = word == "-o" || word == "--answers" || word == "--comment";
+        if (!takes_value) {
+            positional.push_back(word);
+            continue;
+        }
+        if (++i == args.size()) return false;
+        if (word == "-o") options.out_file = args[i];
+        else if (word == "--answers") options.answers = args[i];
+        else options.comment = args[i];
+    }
+    if (positional.size() != 2) return false;
+    if (options.comment && !comment_fits(*options.comment)) {
+        std::fputs("dcftool: a comment is one line of 1 to 79 characters\n", stderr);
+        return false;
+    }
+    options.product_file = positional[0];
+    options.dcf_file = positional[1];
+    return true;
+}
+
+// The given letters in order; once they run out every question keeps the
+// field's initial answer. Without letters the global question is answered
+// "y", so nothing more is asked.
+ConfirmCallback answer_from(const std::optional<std::string>& answers) {
+    if (!answers) {
+        return [](const ConfirmRequest& request) {
+            return request.kind == ConfirmKind::overwrite_all ? 'y' : CONFIRM_INITIAL_ANSWER;
+        };
+    }
+    auto next = std::make_shared<std::size_t>(0);
+    return [letters = *answers, next](const ConfirmRequest&) {
+        return *next < letters.size() ? letters[(*next)++] : CONFIRM_INITIAL_ANSWER;
+    };
+}
+
+void print_report(const ComputeReport& report) {
+    for (const std::string& row : report.rows)
+        if (!row.empty()) std::printf("%s\n", row.c_str());
+}
+
+}  // namespace
+
+int cmd_compute(const Args& args) {
+    ComputeOptions options;
+    if (!parse_options(args, options)) return usage();
+    ProductModel model;
+    if (is_error(load_product(model, options.product_file))) return 1;
+    Status status = 0;
+    line_number = 0;
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (is_error(status)) {
+        std::printf("%s\n", line_status_text(status).c_str());
+        return 1;
+    }
+    const ComputeResult result = compute_registers(model, answer_from(options.answers));
+    if (result.refused) {
+        std::printf("%s\n", std::string(COMPUTE_DESCRIPTION_ERRORS_TEXT).c_str());
+        return 1;
+    }
+    print_report(result.report);
+    const bool computed = !is_error(result.status);
+    // A half-computed description is not written.
+    if (options.out_file && computed) {
+        if (options.comment) model.dcf_comment = *options.comment;
+        status = save_dcf(model, *options.out_file);
+    }
+    std::printf("%s\n", line_status_text(status).c_str());
+    return computed && !is_error(status) ? 0 : 1;
+}
 
 }  // namespace dcftool

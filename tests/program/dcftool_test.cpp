@@ -1,0 +1,171 @@
+// dcftool's DCF commands: show, compute and diff, run as a script would.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "run.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
+const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
+
+RunResult dcftool(std::vector<std::string> args, const std::string& cwd = "") {
+    args.insert(args.begin(), kDcftool);
+    return run_program({.argv = std::move(args), .cwd = cwd});
+}
+
+std::vector<std::string> output_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Replaces the value of one entry line ("NAME   0x1f" or "NAME   not_modified").
+std::string with_entry(std::string text, const std::string& section, const std::string& name,
+                       const std::string& value) {
+    const auto section_at = text.find("[" + section + "]");
+    const auto line_at = text.find("\r\n" + name + " ", section_at) + 2;
+    const auto end = text.find("\r\n", line_at);
+    text.replace(line_at, end - line_at, name + " " + value);
+    return text;
+}
+
+class DcftoolDcf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const RunResult made =
+            dcftool({"compute", kMono, "-", "-o", dir.file("base.dcf"), "--comment", "base"});
+        ASSERT_EQ(made.exit_status, 0) << made.out << made.err;
+        base = dir.read_file("base.dcf");
+    }
+    ScratchDir dir;
+    std::string base;
+};
+
+TEST_F(DcftoolDcf, ComputeFromTheDefaultsReportsAndSaves) {
+    const auto lines = output_lines(
+        dcftool({"compute", kMono, "-", "-o", dir.file("out.dcf"), "--comment", "lab"}).out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Register values computed.");
+    EXPECT_EQ(lines[1], "line 0, status = 0x0");
+    const std::string saved = dir.read_file("out.dcf");
+    EXPECT_NE(saved.find("\r\nlab\r\n"), std::string::npos);
+    EXPECT_TRUE(saved.ends_with("[EOF]"));
+
+    // Without -o nothing is written and the last line is the load's.
+    const RunResult loaded = dcftool({"compute", kMono, dir.file("out.dcf")});
+    EXPECT_EQ(loaded.exit_status, 0) << loaded.err;
+    EXPECT_TRUE(std::regex_search(loaded.out, std::regex("\nline [1-9][0-9]*, status = 0x0\n$")))
+        << loaded.out;
+}
+
+TEST_F(DcftoolDcf, ShowListsDescriptionRegistersAndFields) {
+    const RunResult shown = dcftool({"show", kMono, dir.file("base.dcf")});
+    ASSERT_EQ(shown.exit_status, 0) << shown.err;
+    const auto lines = output_lines(shown.out);
+    ASSERT_GT(lines.size(), 216u);
+    EXPECT_EQ(lines[0], "GEN_MATCH_HW 1");
+    EXPECT_TRUE(std::regex_match(lines[214], std::regex("OPT_GEN9 [0-9]+")));
+    EXPECT_TRUE(std::regex_match(lines[215], std::regex("[A-Z_0-9]+ 0x[0-9a-f]+ not_modified")))
+        << lines[215];
+    EXPECT_NE(shown.out.find("\nINT_ENABLE 0x"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(shown.out, std::regex("\nINT_ENABLE 0x[0-9a-f]+ not_modified\n"
+                                                        "  EOF_IRQ 0x[01]\n")));
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("line [0-9]+, status = 0x0")));
+}
+
+TEST_F(DcftoolDcf, ShowAndComputeFailOnABrokenDcf) {
+    ASSERT_TRUE(dir.write_file("bad.dcf", "[CONFIG]\r\n"));
+    const std::vector<std::vector<std::string>> runs = {
+        {"show", kMono, dir.file("bad.dcf")},
+        {"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")}};
+    for (const auto& args : runs) {
+        const RunResult r = dcftool(args);
+        EXPECT_EQ(r.exit_status, 1) << args[0];
+        EXPECT_EQ(r.out, "line 1, status = 0x411\n") << args[0];
+    }
+    EXPECT_FALSE(dir.exists("o.dcf"));
+}
+
+TEST_F(DcftoolDcf, AnswersDecideWhichEditedRegistersAreRecomputed) {
+    // FIFO_THRESHOLD edited by hand.
+    std::string edited = with_entry(base, "REG_DIGIT", "FIFO_THRESHOLD", "0x33");
+    edited = with_entry(edited, "REG_MODIF_STATE", "FIFO_THRESHOLD", "manually_altered");
+    ASSERT_TRUE(dir.write_file("edited.dcf", edited));
+
+    // "n" to the global question, "n" to the register: the edit stays.
+    RunResult r = dcftool(
+        {"compute", kMono, dir.file("edited.dcf"), "--answers", "nn", "-o", dir.file("kept.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    r = dcftool({"diff", dir.file("base.dcf"), dir.file("kept.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out,
+              "REG_DIGIT FIFO_THRESHOLD 0x80 0x33\n"
+              "REG_MODIF_STATE FIFO_THRESHOLD not_modified manually_altered\n");
+
+    // The default answer "y" overwrites it: back to the computed DCF.
+    r = dcftool({"compute", kMono, dir.file("edited.dcf"), "-o", dir.file("redone.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    r = dcftool({"diff", dir.file("base.dcf"), dir.file("redone.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+
+    // "s" stops: nothing is saved and the run fails.
+    r = dcftool({"compute", kMono, dir.file("edited.dcf"), "--answers", "ns", "-o",
+                 dir.file("stopped.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(output_lines(r.out).front(), "Computing register aborted.");
+    EXPECT_FALSE(dir.exists("stopped.dcf"));
+}
+
+TEST_F(DcftoolDcf, ComputeRefusesADescriptionWithErrors) {
+    // Two video signal kinds at once.
+    std::string bad = with_entry(base, "GENERAL_PARAMETERS", "VDC_DIG", "0x1");
+    bad = with_entry(bad, "GENERAL_PARAMETERS", "VDC_MONO", "0x1");
+    ASSERT_TRUE(dir.write_file("bad.dcf", bad));
+    const RunResult r = dcftool({"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, "Error in camera general informations. Select Camera spec. Editor\n");
+    EXPECT_FALSE(dir.exists("o.dcf"));
+}
+
+TEST_F(DcftoolDcf, FailedSaveIsReported) {
+    const RunResult r = dcftool({"compute", kMono, "-", "-o", dir.file("no/such/dir/o.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(output_lines(r.out).back(), "line 0, status = 0x41");
+}
+
+TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
+    // Other number formats, order, comments and header do not matter.
+    std::string same = with_entry(base, "GENERAL_PARAMETERS", "GEN_MATCH_HW", "1");
+    same.insert(same.find("[REG_DIGIT]"), "/ a comment\r\n");
+    same.replace(same.find("\r\nbase\r\n"), 8, "\r\nanother comment\r\n");
+    ASSERT_TRUE(dir.write_file("same.dcf", same));
+    RunResult r = dcftool({"diff", dir.file("base.dcf"), dir.file("same.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+
+    std::string other = with_entry(base, "GENERAL_PARAMETERS", "VDT_HTOTAL", "0x999");
+    const auto drop_at = other.find("\r\nBOARD_STATUS ", other.find("[REG_DIGIT]"));
+    other.erase(drop_at, other.find("\r\n", drop_at + 2) - drop_at);
+    ASSERT_TRUE(dir.write_file("other.dcf", other));
+    r = dcftool({"diff", dir.file("base.dcf"), dir.file("other.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    const auto lines = output_lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("GENERAL_PARAMETERS VDT_HTOTAL 0x[0-9a-f]+ 0x999")));
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("REG_DIGIT BOARD_STATUS 0x[0-9a-f]+ -")));
+
+    r = dcftool({"diff", dir.file("base.dcf"), dir.file("missing.dcf")});
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grabtune::harness
