@@ -135,6 +135,27 @@ TEST_F(DcftoolDcf, ComputeRefusesADescriptionWithErrors) {
     EXPECT_FALSE(dir.exists("o.dcf"));
 }
 
+TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
+    RunResult r = dcftool({"validate", kMono, "--dcf", dir.file("base.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.out, "count = 0\n");
+
+    std::string bad = with_entry(base, "GENERAL_PARAMETERS", "VDC_DIG", "0x1");
+    ASSERT_TRUE(dir.write_file("bad.dcf", with_entry(bad, "GENERAL_PARAMETERS", "VDC_MONO", "1")));
+    r = dcftool({"validate", kMono, "--dcf", dir.file("bad.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.out.find(" - General parameter error (type of video signal).\n"), std::string::npos)
+        << r.out;
+    // --set applies on top of the DCF's description.
+    r = dcftool({"validate", kMono, "--dcf", dir.file("bad.dcf"), "--set", "VDC_DIG=0"});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+
+    ASSERT_TRUE(dir.write_file("broken.dcf", "[CONFIG_FILE]\r\n51CF\r\n"));
+    r = dcftool({"validate", kMono, "--dcf", dir.file("broken.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, "line 2, status = 0x111\n");
+}
+
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
     const RunResult r = dcftool({"compute", kMono, "-", "-o", dir.file("no/such/dir/o.dcf")});
     EXPECT_EQ(r.exit_status, 1);

@@ -1,7 +1,8 @@
-// dcftool validate PRODUCT_FILE [--set NAME=VALUE]...
+// dcftool validate PRODUCT_FILE [--dcf DCF_FILE] [--set NAME=VALUE]...
 //
 // Validates a camera description against the product's capabilities: the
-// product's `product` defaults, then every --set in order. Prints each
+// product's `product` defaults, or the description of the DCF, then every
+// --set in order. Prints each
 // message of the report on its own line, then "count = N"; exits 0 when
 // nothing was found and 1 otherwise.
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
+#include "files/dcf.hpp"
 
 namespace dcftool {
 
@@ -21,8 +23,9 @@ using namespace grabtune;
 
 struct ValidateOptions {
     std::string product_file;
-    // A DCF whose description replaces the product defaults (--dcf DCF_FILE)
-    // belongs here; it is loaded before the --set values are applied.
+    // A DCF whose description replaces the product defaults; it is loaded
+    // before the --set values are applied.
+    std::string dcf_file;
     std::vector<std::string> assignments;
 };
 
@@ -34,6 +37,8 @@ bool parse_validate_options(const Args& args, ValidateOptions& options) {
         const std::string& word = args[at];
         if (word == "--set" && at + 1 < args.size()) {
             options.assignments.push_back(args[++at]);
+        } else if (word == "--dcf" && at + 1 < args.size() && options.dcf_file.empty()) {
+            options.dcf_file = args[++at];
         } else if (!word.empty() && word[0] != '-' && !have_product) {
             options.product_file = word;
             have_product = true;
@@ -62,6 +67,13 @@ int cmd_validate(const Args& args) {
     if (!parse_validate_options(args, options)) return usage();
     ProductModel model;
     if (is_error(load_product(model, options.product_file))) return 1;
+    if (!options.dcf_file.empty()) {
+        const Status status = load_dcf(model, options.dcf_file);
+        if (is_error(status)) {
+            std::printf("%s\n", line_status_text(status).c_str());
+            return 1;
+        }
+    }
     for (const std::string& assignment : options.assignments)
         if (!apply_set(model.general_parameters, assignment)) return 2;
     const ValidationOutcome outcome = validate_description(model, model.general_parameters);
