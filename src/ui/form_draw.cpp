@@ -43,8 +43,15 @@ void place_cursor(Form& form) {
 
 }  // namespace
 
+// The message line opens with the first message the form has.
 void form_draw_message(Form& form) {
-    if (!form.message_window) return;
+    if (!form.message_window) {
+        if (form.message_text.empty()) return;
+        form.message_window = window_open(WindowSpec{.row = STATUS_LINE_ROW, .col = 0, .height = 1,
+                                                     .width = SCREEN_COLS, .border = Border::none, .title = {},
+                                                     .attr = Attr::message});
+    }
+    if (!window_shown(*form.message_window)) window_show(*form.message_window);
     window_clear(*form.message_window);
     window_write(*form.message_window, 0, 0, form.message_text, Attr::message);
 }

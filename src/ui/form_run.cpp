@@ -15,13 +15,6 @@ namespace {
 
 int item_count(const Form& form) { return static_cast<int>(form.items.size()); }
 
-void open_message_window(Form& form) {
-    if (!form.message_window)
-        form.message_window = window_open(
-            WindowSpec{STATUS_LINE_ROW, 0, 1, SCREEN_COLS, Border::none, false, {}, false, Attr::message});
-    if (!window_shown(*form.message_window)) window_show(*form.message_window);
-}
-
 void scroll_into_view(Form& form, const Item& item) {
     if (form.virtual_rows <= 0 || !form.window) return;
     int rows = window_rows(*form.window);
@@ -265,7 +258,6 @@ void form_standard_event(Form& form, const Event& event) {
 int fm_proc(int start_item, Form& form) {
     if (!form.window) form.window = window_open(form.spec);
     window_show(*form.window);
-    open_message_window(form);
     fm_updflds(form);
     form.running = true;
     form.exit_requested = false;
@@ -287,7 +279,7 @@ int fm_proc(int start_item, Form& form) {
     }
     form.running = false;
     window_hide(*form.window);
-    window_hide(*form.message_window);
+    if (form.message_window) window_hide(*form.message_window);
     screen_cursor(-1, -1);
     screen_refresh();
     return form.exit_code;
@@ -297,7 +289,6 @@ void message_line_write(Form& form, std::string_view text) {
     if (!form.running) form.message = std::string(text);
     form.message_text = std::string(text);
     if (!screen_active()) return;
-    open_message_window(form);
     form_draw_message(form);
     screen_refresh();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/curses_port.hpp"
+#include <term.h>
 #include "ui/text.hpp"
 
 namespace grabtune::ui {
@@ -87,9 +88,9 @@ void terminal_size(int& rows, int& cols) {
         rows = size.ws_row;
         cols = size.ws_col;
     }
-    if (const char* lines = std::getenv("LINES"); lines && std::atoi(lines) > 0) rows = std::atoi(lines);
-    if (const char* columns = std::getenv("COLUMNS"); columns && std::atoi(columns) > 0)
-        cols = std::atoi(columns);
+    if (const char* env_rows = std::getenv("LINES"); env_rows && std::atoi(env_rows) > 0) rows = std::atoi(env_rows);
+    if (const char* env_cols = std::getenv("COLUMNS"); env_cols && std::atoi(env_cols) > 0)
+        cols = std::atoi(env_cols);
 }
 
 std::string size_message(int rows, int cols) {
@@ -247,6 +248,14 @@ void screen_resume() {
     if (!g_active) return;
     reset_prog_mode();
     screen_repaint();
+}
+
+void terminal_clear() {
+    char name[] = "clear";
+    const char* sequence = g_prepared ? tigetstr(name) : nullptr;
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) sequence = "\033[H\033[2J";
+    std::fputs(sequence, stdout);
+    std::fflush(stdout);
 }
 
 void console_print(std::string_view line) {

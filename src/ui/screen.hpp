@@ -71,6 +71,8 @@ void screen_beep();
 // it back afterwards, repainted.
 void screen_suspend();
 void screen_resume();
+// Clears the terminal while it is handed over (what "cls" did).
+void terminal_clear();
 
 // A line on the console: printed at once while the screen is not active,
 // otherwise shown on the screen and printed by screen_end().

@@ -1,1 +1,12 @@
-int main() { return 1; }
+// Grabtune, the terminal program: the model lives around the main sequence.
+#include "files/product_model.hpp"
+#include "shell/screens/startup.hpp"
+#include "shell/shell_state.hpp"
+
+int main(int argc, char** argv) {
+    grabtune::ProductModel& model = grabtune::product_model();
+    grabtune::create(model);
+    int exit_status = grabtune::run_grabtune(argc, argv);
+    grabtune::destroy(model);
+    return exit_status;
+}

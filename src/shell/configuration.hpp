@@ -1,0 +1,30 @@
+// The configuration file: two lines, the DCF directory and the grab program
+// directory, kept from one run to the next. It is
+// $XDG_CONFIG_HOME/grabtune.cfg, else $HOME/.config/grabtune.cfg; with
+// neither variable set there is none ("no_path").
+#pragma once
+
+#include <string>
+
+namespace grabtune {
+
+inline constexpr const char* CONFIG_FILE_NAME = "grabtune.cfg";
+inline constexpr std::size_t DIRECTORY_MAX = 79;
+
+// The path from the two variables' values (either may be null); an empty or
+// relative XDG_CONFIG_HOME counts as unset, as the XDG convention says.
+std::string configuration_path(const char* xdg_config_home, const char* home);
+
+// The current directory, or a single blank when it cannot be determined or
+// is longer than 79 characters.
+std::string current_directory_text();
+
+// Forms config_file_path from the environment and fills dcf_directory and
+// grab_program_directory from the file; a directory the file does not give
+// becomes the current directory.
+void read_configuration();
+// Writes both directories back (creating the file's directory when missing);
+// failures are ignored.
+void write_configuration();
+
+}  // namespace grabtune

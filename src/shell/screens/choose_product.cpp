@@ -1,0 +1,60 @@
+#include <fstream>
+
+#include "files/product_model.hpp"
+#include "shell/product_list.hpp"
+#include "shell/screens/startup.hpp"
+#include "ui/choice_list.hpp"
+#include "ui/screen.hpp"
+
+namespace grabtune {
+
+namespace {
+
+constexpr const char* PRODUCT_DOCUMENT = "inf_list.doc";
+constexpr int VISIBLE_LABELS = 6;
+
+int show_product_choice(const ProductList& products) {
+    auto list = ui::mf_def(static_cast<int>(products.entries.size()), 27);
+    for (const ProductEntry& entry : products.entries) ui::mf_rowins(*list, entry.label);
+    ui::WindowSpec spec{.row = 8, .col = 20, .height = 8, .width = 40, .shadow = true,
+                        .title = " Identify your Nordane digitizer "};
+    spec.scroll_bar = static_cast<int>(products.entries.size()) > VISIBLE_LABELS;
+    return ui::choice_list_popup(*list, spec);
+}
+
+}  // namespace
+
+Status choose_product(std::string& file_name) {
+    line_number = 0;
+    std::ifstream document(PRODUCT_DOCUMENT, std::ios::binary);
+    if (!document) {
+        ui::console_print(" Document including the info file list not found (inf_list.doc)");
+        ui::console_print("");
+        ui::console_print(" Execution aborted. ");
+        return ST_OPEN_FAILED;
+    }
+    ProductList products;
+    Status status = read_product_document(document, products);
+    if (products.too_many) {
+        ui::console_print(" Too many info filename choice available!!");
+        ui::console_print("");
+    }
+    if (is_error(status)) {
+        ui::console_print(" Error occurred while loading the inf_list.doc file");
+        ui::console_print(" Execution aborted.  (line " + std::to_string(line_number) +
+                          ", status = " + format_status(status) + ") ");
+        ui::console_print("");
+        return status;
+    }
+    // A list without entries cannot be chosen from: it ends like a list left
+    // without a choice.
+    int chosen = products.entries.empty() ? -1 : show_product_choice(products);
+    if (chosen < 0) {
+        ui::console_print(" Execution aborted. ");
+        return STATUS_ERROR;
+    }
+    file_name = products.entries[chosen].file_name;
+    return 0;
+}
+
+}  // namespace grabtune
