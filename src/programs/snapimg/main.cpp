@@ -1,0 +1,155 @@
+// snapimg.exe: the example grab program of the grab test, standing in for
+// the digitizer's own. It loads the DCF named on its command line with the
+// product the DCF was made for, prints the acquisition the digitizer would
+// run, and writes a synthetic test frame of the DCF's active size beside the
+// DCF. Exit status 0 after a test frame, 1 when the DCF or its product cannot
+// be read or the frame cannot be written, 2 for a usage error.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "acquisition.hpp"
+#include "files/dcf.hpp"
+#include "files/product_model.hpp"
+#include "product_lookup.hpp"
+#include "test_frame.hpp"
+
+namespace snapimg {
+namespace {
+
+using namespace grabtune;
+
+constexpr const char* USAGE =
+    "usage: snapimg.exe [--product PRODUCT_FILE] DCF_FILE\n"
+    "Loads the DCF, prints the acquisition it sets up and writes a test frame\n"
+    "(DCF_FILE with the extension .pgm). The product is the one of inf_list.doc\n"
+    "(in the current directory or beside this program) that the DCF names,\n"
+    "or PRODUCT_FILE.\n";
+
+struct Options {
+    std::string product_file;
+    std::string dcf_path;
+};
+
+// False after a usage error (reported) or --help (`done` set).
+bool parse_options(int argc, char** argv, Options& options, bool& done) {
+    std::vector<std::string> paths;
+    bool only_paths = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (only_paths || arg.empty() || arg[0] != '-' || arg == "-") paths.push_back(arg);
+        else if (arg == "--") only_paths = true;
+        else if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            done = true;
+            return false;
+        } else if (arg == "--product" && i + 1 < argc) options.product_file = argv[++i];
+        else if (arg.rfind("--product=", 0) == 0) options.product_file = arg.substr(10);
+        else {
+            std::fprintf(stderr, "snapimg.exe: unknown option %s\n%s", arg.c_str(), USAGE);
+            return false;
+        }
+    }
+    if (paths.size() != 1) {
+        std::fputs(USAGE, stderr);
+        return false;
+    }
+    options.dcf_path = paths[0];
+    return true;
+}
+
+std::string program_directory() {
+    char buffer[4096];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return {};
+    std::string path(buffer, static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+int fail(const std::string& problem) {
+    std::printf("snapimg: %s\n", problem.c_str());
+    return 1;
+}
+
+// The product the DCF is loaded with; `problem` says why there is none.
+bool load_product(ProductModel& model, const Options& options, std::string& problem) {
+    if (!options.product_file.empty()) return load_product_file(model, options.product_file, problem);
+    std::string id = dcf_product_id(options.dcf_path);
+    if (id.empty()) {
+        problem = "cannot read the DCF " + options.dcf_path + ": it does not start with a DCF header";
+        return false;
+    }
+    std::string list = find_product_list(program_directory());
+    if (list.empty()) {
+        problem = "inf_list.doc is neither in the current directory nor beside this program; "
+                  "name the product information file with --product";
+        return false;
+    }
+    ProductSearch search = load_listed_product(model, list, id);
+    if (!search.found) problem = search.problem + "; name its product information file with --product";
+    return search.found;
+}
+
+void print_line(const char* label, const std::string& text) { std::printf("  %-16s: %s\n", label, text.c_str()); }
+
+void print_acquisition(const ProductModel& model, Status status) {
+    print_line("Digitizer", model.product_name + " (" + model.product_id + ")");
+    print_line("DCF comment", model.dcf_comment);
+    if (status & STATUS_FOREIGN)
+        std::printf("  Note: the DCF was made for another product; only its camera description is used.\n");
+    for (const DescriptionLine& line : describe_acquisition(model.general_parameters))
+        print_line(line.label.c_str(), line.text);
+    if (model.general_parameters[gp::GEN_MATCH_HW].value != 1)
+        std::printf("  Note: the registers were not computed from this description; the digitizer\n"
+                    "        would be set up with the register values the DCF holds.\n");
+}
+
+void print_report(const ValidationOutcome& outcome) {
+    if (outcome.count == 0) return;
+    std::printf("  Warning: the camera description does not suit this digitizer:\n");
+    std::string report = outcome.report;
+    for (std::size_t start = 0; start < report.size();) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::printf("   %s\n", report.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+}
+
+int grab(const Options& options) {
+    std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
+    if (std::FILE* file = std::fopen(options.dcf_path.c_str(), "rb")) std::fclose(file);
+    else return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(errno));
+    ProductModel model;
+    std::string problem;
+    if (!load_product(model, options, problem)) return fail(problem);
+    ValidationOutcome outcome;
+    DcfValidationHooks hooks;
+    hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
+    Status status = load_dcf(model, options.dcf_path, hooks);
+    if (is_error(status))
+        return fail("cannot read the DCF " + options.dcf_path + " (line " + std::to_string(line_number) +
+                    ", status = " + format_status(status) + ")");
+    print_acquisition(model, status);
+    print_report(outcome);
+    std::uint32_t width = model.general_parameters[gp::VDT_HACTIVE].value;
+    std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
+    std::string frame = test_frame_path(options.dcf_path);
+    if (!write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
+    print_line("Test frame", frame + " (" + std::to_string(width) + " x " + std::to_string(height) +
+                                 " pixels, 8-bit grey PGM)");
+    return 0;
+}
+
+}  // namespace
+}  // namespace snapimg
+
+int main(int argc, char** argv) {
+    snapimg::Options options;
+    bool done = false;
+    if (!snapimg::parse_options(argc, argv, options, done)) return done ? 0 : 2;
+    return snapimg::grab(options);
+}

@@ -1,0 +1,88 @@
+#include "product_lookup.hpp"
+
+#include <fstream>
+#include <sys/stat.h>
+
+#include "files/line_reader.hpp"
+#include "files/product_info.hpp"
+#include "shell/product_list.hpp"
+
+namespace snapimg {
+
+using namespace grabtune;
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string directory_of(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string line_status(Status status) {
+    return "line " + std::to_string(line_number) + ", status = " + format_status(status);
+}
+
+}  // namespace
+
+std::string dcf_product_id(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string tag, format, id;
+    line_number = 0;
+    if (!file || is_error(read_line(file, tag, ENTRY_CAPACITY, accept_section, 1)) || tag != "[CONFIG_FILE]" ||
+        is_error(read_line(file, format, ENTRY_CAPACITY, accept_section, 1)) || format != "50CF" ||
+        is_error(read_line(file, id, NAME_CAPACITY, accept_section, 1)))
+        return {};
+    return id;
+}
+
+std::string find_product_list(const std::string& program_directory) {
+    for (const std::string& candidate : {std::string("inf_list.doc"), program_directory + "inf_list.doc"})
+        if (exists(candidate)) return candidate;
+    return {};
+}
+
+bool load_product_file(ProductModel& model, const std::string& path, std::string& problem) {
+    create(model);
+    line_number = 0;
+    Status status = load_product_info(model, path);
+    if (status == ST_OPEN_FAILED) {
+        problem = "cannot open the product information file " + path;
+        return false;
+    }
+    if (is_error(status)) {
+        problem = "cannot load the product information file " + path + " (" + line_status(status) + ")";
+        return false;
+    }
+    set_general_parameter_defaults(model, DefaultsMode::product);
+    return true;
+}
+
+ProductSearch load_listed_product(ProductModel& model, const std::string& list_path, const std::string& product_id) {
+    ProductSearch search;
+    std::ifstream file(list_path, std::ios::binary);
+    ProductList list;
+    line_number = 0;
+    Status status = read_product_document(file, list);
+    if (!file.is_open() || is_error(status)) {
+        search.problem = "cannot read the product list " + list_path + " (" + line_status(status) + ")";
+        return search;
+    }
+    for (const ProductEntry& entry : list.entries) {
+        std::string path = entry.file_name[0] == '/' ? entry.file_name : directory_of(list_path) + entry.file_name;
+        std::string ignored;
+        if (load_product_file(model, path, ignored) && model.product_id == product_id) {
+            search.found = true;
+            search.product_file = path;
+            return search;
+        }
+    }
+    search.problem = "no product of " + list_path + " is \"" + product_id + "\", the product this DCF was made for";
+    return search;
+}
+
+}  // namespace snapimg

@@ -1,0 +1,36 @@
+// Which product a DCF belongs to: its third line names the product, and the
+// product list names the product information files to look in.
+#pragma once
+
+#include <string>
+
+#include "files/product_model.hpp"
+
+namespace snapimg {
+
+// The product identification of the DCF at `path` (its third line), or
+// empty when the file does not start with a DCF header.
+std::string dcf_product_id(const std::string& path);
+
+// Where to look for "inf_list.doc": the current directory first (where
+// Grabtune, which starts the grab test, reads it), then the directory of
+// this program. Empty when neither holds one.
+std::string find_product_list(const std::string& program_directory);
+
+struct ProductSearch {
+    bool found = false;
+    std::string product_file;  // the file that was loaded
+    std::string problem;       // why none was loaded, for the user
+};
+
+// Loads into `model` the product of `list_path` whose identification is
+// `product_id`. File names in the list are relative to the list's
+// directory.
+ProductSearch load_listed_product(grabtune::ProductModel& model, const std::string& list_path,
+                                  const std::string& product_id);
+
+// Loads one product information file with its product defaults; `problem`
+// says what went wrong.
+bool load_product_file(grabtune::ProductModel& model, const std::string& path, std::string& problem);
+
+}  // namespace snapimg
