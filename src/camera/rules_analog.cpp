@@ -49,8 +49,9 @@ Status swing_rule(RuleRun& run) {
 }
 
 // 199 VDL_GAIN_IND, 200 VDL_GAIN: an entry of the gain list, and the
-// amplified amplitude inside the limits (a product that states no gains or
-// no limits imposes none).
+// amplified amplitude inside the limits. A product that states no gains
+// imposes no entry; limits it does not state read as 0, like any list value
+// past the count.
 Status gain_rule(RuleRun& run) {
     const int gains = option_list_count(opt::ANA_VID_GAIN_AVAIL);
     const std::uint32_t entry = run.value(gp::VDL_GAIN_IND);
@@ -58,8 +59,7 @@ Status gain_rule(RuleRun& run) {
         (entry >= std::uint32_t(gains) ||
          run.value(gp::VDL_GAIN) != option_list_value(opt::ANA_VID_GAIN_AVAIL, int(entry) + 1)))
         return run.fail(GAIN_MESSAGE);
-    if (run.value(gp::VDC_DIG) != 0 || option_list_count(opt::ANA_VID_AMPL_LIMIT) == 0)
-        return run.status;
+    if (run.value(gp::VDC_DIG) != 0) return run.status;
     const std::uint32_t amplitude = run.value(gp::VDL_AMPL) * run.value(gp::VDL_GAIN) / 1000u;
     const std::uint32_t minimum = option_list_value(opt::ANA_VID_AMPL_LIMIT, 1);
     const std::uint32_t maximum = option_list_value(opt::ANA_VID_AMPL_LIMIT, 2);

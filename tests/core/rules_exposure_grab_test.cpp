@@ -265,10 +265,14 @@ const GroupCase analog_cases[] = {
     {"EmptyGainList",
      {option_list(opt::ANA_VID_GAIN_AVAIL, {}), option_list(opt::ANA_VID_AMPL_LIMIT, {200, 1000})},
      {{gp::VDL_GAIN_IND, 0}, {gp::VDL_GAIN, 1000}}, {199}, {}},
-    // No limits stated: the amplitude is not limited. One limit: the
-    // missing maximum reads as 0.
+    // Limits not stated read as 0, like a missing maximum: any amplified
+    // amplitude is above it, none below.
     {"NoAmplitudeLimits", {option_list(opt::ANA_VID_GAIN_AVAIL, {500, 1000, 2000})},
-     {{gp::VDL_GAIN_IND, 2}, {gp::VDL_GAIN, 2000}}, {199}, {}},
+     {{gp::VDL_GAIN_IND, 2}, {gp::VDL_GAIN, 2000}}, {199},
+     {" - Amplified video ampl. is higher than max supp. of 0mV.\n"}},
+    {"NoListsGainZero", {}, {{gp::VDL_GAIN_IND, 0}, {gp::VDL_GAIN, 0}}, {199, 200}, {}},
+    {"NoListsGainSet", {}, {{gp::VDL_GAIN_IND, 0}, {gp::VDL_GAIN, 1000}}, {199, 200},
+     {" - Amplified video ampl. is higher than max supp. of 0mV.\n"}},
     {"OneAmplitudeLimit",
      {option_list(opt::ANA_VID_GAIN_AVAIL, {1000}), option_list(opt::ANA_VID_AMPL_LIMIT, {200})},
      {{gp::VDL_GAIN_IND, 0}, {gp::VDL_GAIN, 1000}}, {199},
