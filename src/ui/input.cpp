@@ -67,21 +67,32 @@ int map_character(wint_t code) {
     }
 }
 
-Event map_mouse() {
+// The terminal library resolves clicks: a click becomes a press and a
+// release, a double (or triple) click the double click and its release.
+std::vector<Event> map_mouse() {
     MEVENT m{};
     if (getmouse(&m) != OK) return {};
-    struct Bit {
-        mmask_t mask;
-        int code;
+    struct Button {
+        mmask_t pressed, released, clicked, doubled, tripled;
+        int press;  // the button's press code; release and double follow it
     };
-    static const Bit bits[] = {
-        {BUTTON1_PRESSED, mouse::LEFT_PRESS},    {BUTTON1_RELEASED, mouse::LEFT_RELEASE},
-        {BUTTON2_PRESSED, mouse::MIDDLE_PRESS},  {BUTTON2_RELEASED, mouse::MIDDLE_RELEASE},
-        {BUTTON3_PRESSED, mouse::RIGHT_PRESS},   {BUTTON3_RELEASED, mouse::RIGHT_RELEASE},
+    static const Button buttons[] = {
+        {BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED, BUTTON1_TRIPLE_CLICKED,
+         mouse::LEFT_PRESS},
+        {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, BUTTON2_DOUBLE_CLICKED, BUTTON2_TRIPLE_CLICKED,
+         mouse::MIDDLE_PRESS},
+        {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED, BUTTON3_TRIPLE_CLICKED,
+         mouse::RIGHT_PRESS},
     };
-    for (const Bit& bit : bits)
-        if (m.bstate & bit.mask) return Event{bit.code, m.y, m.x};
-    return {};
+    std::vector<Event> events;
+    for (const Button& button : buttons) {
+        auto add = [&](int code) { events.push_back(Event{code, m.y, m.x}); };
+        if (m.bstate & button.pressed) add(button.press);
+        if (m.bstate & button.clicked) add(button.press);
+        if (m.bstate & (button.doubled | button.tripled)) add(button.press + 2);
+        if (m.bstate & (button.released | button.clicked | button.doubled | button.tripled)) add(button.press + 1);
+    }
+    return events;
 }
 
 void read_terminal() {
@@ -93,12 +104,11 @@ void read_terminal() {
     if (kind == ERR) {
         g_decoder.expire(now_ms(), decoded);
     } else {
-        Event raw;
-        if (kind == KEY_CODE_YES)
-            raw = code == KEY_MOUSE ? map_mouse() : Event{map_function_key(code)};
-        else
-            raw = Event{map_character(code)};
-        if (raw.code != key::NONE) g_decoder.feed(raw, now_ms(), decoded);
+        std::vector<Event> raw;
+        if (kind == KEY_CODE_YES && code == KEY_MOUSE) raw = map_mouse();
+        else raw.push_back(Event{kind == KEY_CODE_YES ? map_function_key(code) : map_character(code)});
+        for (const Event& event : raw)
+            if (event.code != key::NONE) g_decoder.feed(event, now_ms(), decoded);
     }
     g_queue.insert(g_queue.end(), decoded.begin(), decoded.end());
 }

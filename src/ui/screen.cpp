@@ -94,7 +94,7 @@ void terminal_size(int& rows, int& cols) {
 }
 
 std::string size_message(int rows, int cols) {
-    return "Grabtune needs a terminal of at least 80 columns and 25 lines; this one has " +
+    return "Grabtune needs a terminal of at least 80 columns and 25 lines;\nthis one has " +
            std::to_string(cols) + " columns and " + std::to_string(rows) + " lines.";
 }
 
@@ -124,10 +124,7 @@ void begin_screen() {
     keypad(stdscr, TRUE);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     init_colours();
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
-                  BUTTON3_PRESSED | BUTTON3_RELEASED,
-              nullptr);
-    mouseinterval(0);  // presses and releases as they come; double clicks are ours
+    mousemask(ALL_MOUSE_EVENTS & ~REPORT_MOUSE_POSITION, nullptr);
     curs_set(0);
 }
 
@@ -282,7 +279,7 @@ void screen_restore(const ScreenImage& image) {
     if (!g_active) return;
     if (!image.empty())
         copywin(image.cells.get(), stdscr, 0, 0, 0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, FALSE);
-    screen_repaint();
+    screen_refresh();
 }
 
 }  // namespace grabtune::ui

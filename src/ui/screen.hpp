@@ -45,8 +45,8 @@ enum class Attr {
 inline constexpr int ATTR_COUNT = static_cast<int>(Attr::scroll_bar) + 1;
 
 // Checks that standard input and output are a terminal of at least 80x25 and
-// installs the handlers that restore it. On failure `error` says why and
-// nothing has been drawn.
+// installs the handlers that restore it. On failure `error` says why (in
+// lines separated by "\n") and nothing has been drawn.
 bool vv_init(std::string& error);
 // Takes the terminal over on the first call (the alternate screen, keys,
 // mouse), then clears the screen to the desktop. Console lines printed before
@@ -85,6 +85,7 @@ struct ScreenImage {
     bool empty() const { return !cells; }
 };
 ScreenImage screen_save();
+// Puts the image behind every window that is shown (they stay on top).
 void screen_restore(const ScreenImage& image);
 
 }  // namespace grabtune::ui

@@ -26,6 +26,15 @@ constexpr const char* GENERAL_HELP =
 
 void print(std::string_view line) { ui::console_print(line); }
 
+// Each line of `text` indented by a blank, as the other console messages.
+void print_lines(std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        print(" " + std::string(text.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
 std::string aborted_with_status(Status status) {
     return " Execution aborted.  (line " + std::to_string(line_number) + ", status = " +
            format_status(status) + ") ";
@@ -95,7 +104,7 @@ int run_grabtune(int argc, const char* const* argv) {
     print("");
     std::string error;
     if (!ui::vv_init(error)) {
-        print(" " + error);
+        print_lines(error);
         return 1;
     }
     desktop_path = find_desktop_file();
@@ -124,7 +133,7 @@ int run_grabtune(int argc, const char* const* argv) {
     status_window_remove();
     write_configuration();
     ui::screen_end();
-    if (!menu_error.empty()) ui::console_print(" The main menu could not be loaded: " + menu_error);
+    if (!menu_error.empty()) print_lines("The main menu could not be loaded.\n" + menu_error);
     return 1;
 }
 

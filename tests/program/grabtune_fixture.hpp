@@ -1,0 +1,105 @@
+// A directory laid out for the terminal program: its menu, a product list and
+// small product files, and the session options that run grabtune in it with
+// HOME pointing into it.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run.hpp"
+#include "terminal.hpp"
+
+namespace grabtune::harness {
+
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+inline std::string shipped_desktop() {
+    std::ifstream file(GRABTUNE_DATA_DIR "/desktop.vvd", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The tests' own main menu, so that they do not change as entries are added
+// to the shipped one: the shell and quit, as the shipped menu has them.
+inline std::string test_desktop() {
+    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
+                 "status = <F1> - Help", "[entry]", "label = Shell", "key = S", "call = dshell",
+                 "help = Runs a command shell.", "[entry]", "label = Quit", "key = Q", "call = quit",
+                 "help = Leaves Grabtune."});
+}
+
+// A product with one 8-bit register; its name is the fourth line's first word.
+inline std::string product_file(const std::string& name) {
+    return crlf({"[INFO_FILE]", "60BF 1.02", name + " REV.A", name + " card", "A product for the tests",
+                 "[OPTION]", "CT_AREA_SCAN_AVAIL yes", "[DEFINE_VALUE]", "[PARAMETER]", "CONTROL", "eo_information",
+                 "1", "0x12 8 unsigned no_flag_overflow", "eo_equation", "no_define_value", "[EOF]"});
+}
+
+// Labels and file names, one pair per product.
+inline std::string product_list(const std::vector<std::pair<std::string, std::string>>& products) {
+    std::vector<std::string> lines = {"Products of the tests", "[INF_FILE_LIST]"};
+    for (const auto& [label, file] : products) lines.push_back(label + " " + file);
+    lines.push_back("[END]");
+    lines.push_back("[EOF]");
+    return crlf(lines);
+}
+
+struct GrabtuneDir {
+    ScratchDir dir;
+
+    // The tests' menu, two products.
+    GrabtuneDir() {
+        dir.write_file("desktop.vvd", test_desktop());
+        dir.write_file("inf_list.doc", product_list({{"CARD-ONE", "one.inf"}, {"CARD-TWO", "two.inf"}}));
+        dir.write_file("one.inf", product_file("ONECARD"));
+        dir.write_file("two.inf", product_file("TWOCARD"));
+    }
+
+    SessionOptions options(std::vector<std::string> arguments = {}, int rows = 25, int cols = 80) const {
+        SessionOptions options;
+        options.argv = {GRABTUNE_BUILD_DIR "/grabtune"};
+        options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+        options.cwd = dir.path();
+        options.env = {{"HOME", dir.path()}, {"SHELL", "/bin/sh"}};
+        options.rows = rows;
+        options.cols = cols;
+        return options;
+    }
+};
+
+// Rows of the screen after the program ended, from the banner on: the
+// console as the user sees it.
+inline std::vector<std::string> console_rows(TerminalSession& term) {
+    std::vector<std::string> rows = term.screen();
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+inline const std::vector<std::string> BANNER = {"GRABTUNE  Version 1.09",
+                                                " Camera configuration utility for Nordane digitizers"};
+
+// The banner, its empty line and `lines`.
+inline std::vector<std::string> banner_and(const std::vector<std::string>& lines) {
+    std::vector<std::string> all = BANNER;
+    all.emplace_back();
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+}
+
+// Chooses the `down`-th product (from 0) and waits for the main menu.
+inline ::testing::AssertionResult start_to_menu(TerminalSession& term, int down = 0) {
+    auto listed = term.wait_for_text("Identify your Nordane digitizer");
+    if (!listed) return listed;
+    term.send_key(Key::Down, down);
+    term.send_key(Key::Enter);
+    return term.wait_for_text("Product name:");
+}
+
+}  // namespace grabtune::harness

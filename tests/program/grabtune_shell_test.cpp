@@ -1,0 +1,151 @@
+// The terminal program's main menu in a pseudo-terminal: the quit question,
+// the command shell round trip, the register editor's entry with and without
+// "-hwreg", the configuration file across two runs, help and the mouse.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "grabtune_fixture.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+constexpr const char* QUIT_PROMPT = "Do you really want to quit ? (y/n)";
+
+// The tests' menu plus an entry named hw_reg, unselectable at first, that
+// opens the shell (a function of the program that exists today).
+std::string menu_with_hw_reg() {
+    return test_desktop() +
+           crlf({"", "[entry]", "label = Registers", "key = R", "call = dshell", "name = hw_reg",
+                 "selectable = no", "help = The register editor."});
+}
+
+TEST(GrabtuneQuit, YesInEitherCaseEndsTheProgram) {
+    for (const char* answer : {"y", "Y"}) {
+        GrabtuneDir dir;
+        TerminalSession term(dir.options());
+        ASSERT_TRUE(start_to_menu(term));
+        term.send_text("q");
+        ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+        EXPECT_TRUE(term.region_matches(7, 10, {"╔══════════════════════════════════════════════════════════╗",
+                                                "║                                                          ║",
+                                                "║            Do you really want to quit ? (y/n) n          ║",
+                                                "║                                                          ║",
+                                                "║    (Warning: The current DCF will not be auto-saved)     ║"}));
+        term.send_text(answer);
+        term.send_key(Key::Enter);
+        EXPECT_EQ(term.wait_for_exit(), 1) << answer;
+        EXPECT_EQ(console_rows(term), BANNER);
+    }
+}
+
+TEST(GrabtuneQuit, NoOrEscKeepsTheProgramRunning) {
+    GrabtuneDir dir;
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    for (const char* keys : {"n\r", "x\r", "y\x1b", "\r"}) {
+        term.send_text("q");
+        ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT)) << keys;
+        term.send_raw(keys);
+        ASSERT_TRUE(term.wait_for_text_gone(QUIT_PROMPT)) << keys;
+        EXPECT_TRUE(term.running()) << keys;
+        EXPECT_TRUE(term.wait_for_text("Product name:")) << keys;
+    }
+}
+
+TEST(GrabtuneShell, RunsTheShellAndComesBackToTheMenu) {
+    GrabtuneDir dir;
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term, 1));
+    term.send_text("s");
+    ASSERT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
+    EXPECT_EQ(term.row(0), "Type EXIT to return to Grabtune ...");  // on a cleared terminal
+    EXPECT_FALSE(term.contains("Product name:"));
+    term.send_text("echo shell-$((6*7))\r");
+    ASSERT_TRUE(term.wait_for_text("shell-42"));
+    term.send_text("exit\r");
+    ASSERT_TRUE(term.wait_for_text("Product name:"));
+    ASSERT_TRUE(term.wait_until_stable());
+    EXPECT_FALSE(term.contains("shell-42"));
+    EXPECT_TRUE(term.contains("TWOCARD"));
+    EXPECT_EQ(term.row(0).substr(0, 14), "  Shell  Quit");
+    term.send_text("q");  // the menu still answers
+    ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+}
+
+TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool selectable;
+    };
+    const Case cases[] = {{{"-hwreg"}, true}, {{}, false}, {{"-HWREG"}, false}, {{"x", "-hwreg"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "no argument" : c.arguments.back());
+        GrabtuneDir dir;
+        dir.dir.write_file("desktop.vvd", menu_with_hw_reg());
+        TerminalSession term(dir.options(c.arguments));
+        ASSERT_TRUE(start_to_menu(term));
+        std::optional<Position> entry = term.find("Registers");
+        ASSERT_TRUE(entry);
+        Cell look = term.cell(entry->row, entry->col + 1);  // past the hot key
+        Cell quit = term.cell(0, term.find("Quit")->col + 1);
+        EXPECT_EQ(look.fg == quit.fg && look.bg == quit.bg, c.selectable);
+        term.send_text("r");
+        if (c.selectable) {
+            EXPECT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
+        } else {
+            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            term.click(Button::Left, entry->row, entry->col);
+            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+        }
+    }
+}
+
+TEST(GrabtuneConfiguration, WrittenAtShutdownAndReadAtTheNextStart) {
+    GrabtuneDir dir;
+    auto run_and_quit = [&dir] {
+        TerminalSession term(dir.options());
+        ASSERT_TRUE(start_to_menu(term));
+        term.send_text("q");
+        ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+        term.send_text("y\r");
+        EXPECT_EQ(term.wait_for_exit(), 1);
+    };
+    run_and_quit();
+    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" + dir.dir.path() + "\r\n");
+    // What the file holds is taken (and so written back), not the current directory.
+    dir.dir.write_file(".config/grabtune.cfg", "/data/dcf/\r\n/opt/grab/\r\n");
+    run_and_quit();
+    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), "/data/dcf/\r\n/opt/grab/\r\n");
+}
+
+TEST(GrabtuneMenu, EscFollowedByADigitActsAsAFunctionKey) {
+    GrabtuneDir dir;
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    term.send_raw("\x1b" "1");
+    ASSERT_TRUE(term.wait_for_text("Runs a command shell."));  // the entry's help
+    EXPECT_TRUE(term.contains("Help window"));
+    term.send_key(Key::Enter);
+    ASSERT_TRUE(term.wait_for_text_gone("Help window"));
+    term.send_key(Key::Right);
+    term.send_key(Key::F1);
+    ASSERT_TRUE(term.wait_for_text("Leaves Grabtune."));
+}
+
+TEST(GrabtuneMenu, TheMouseChoosesAnEntryAndTheRightButtonCancelsTheQuestion) {
+    GrabtuneDir dir;
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    std::optional<Position> quit = term.find("Quit");
+    ASSERT_TRUE(quit);
+    term.click(Button::Left, quit->row, quit->col);
+    ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+    term.click(Button::Right, 10, 40);
+    ASSERT_TRUE(term.wait_for_text_gone(QUIT_PROMPT));
+    EXPECT_TRUE(term.running());
+}
+
+}  // namespace
+}  // namespace grabtune::harness
