@@ -1,0 +1,103 @@
+// DCF load and save on the shipped products and on the largest generated
+// one, and the whole round of the program: load (with its validation),
+// compute, save over the file. Saves go to the scratch directory on disk and,
+// to show the part of the device sync, to one in memory (/dev/shm).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bench_data.hpp"
+#include "files/dcf.hpp"
+#include "registers/compute.hpp"
+
+namespace grabtune::bench {
+namespace {
+
+struct MemoryDirectory {
+    std::string path;
+    MemoryDirectory() {
+        char name[] = "/dev/shm/grabtune_bench_XXXXXX";
+        const char* made = ::mkdtemp(name);
+        path = made != nullptr ? made : "";
+    }
+    ~MemoryDirectory() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
+std::string save_path(bool in_memory, const std::string& name) {
+    static const MemoryDirectory memory;
+    if (in_memory && !memory.path.empty()) return memory.path + "/" + name;
+    return scratch_path(name);
+}
+
+ProductModel product(const std::string& name) {
+    if (name == "largest") return load_product(generated_product_file(LARGEST_PRODUCT));
+    return load_product(data_path(name + ".inf"));
+}
+
+// A DCF of the product's defaults, computed, saved under `path`.
+void make_dcf(ProductModel& model, const std::string& path) {
+    description_has_errors = 0;
+    compute_registers(model, [](const ConfirmRequest&) { return 'a'; });
+    std::filesystem::remove(path);
+    if (is_error(save_dcf(model, path))) std::abort();
+}
+
+void BM_LoadDcf(benchmark::State& state, const char* name) {
+    ProductModel model = product(name);
+    const std::string path = save_path(false, std::string("load_") + name + ".dcf");
+    make_dcf(model, path);
+    for (auto _ : state)
+        if (is_error(load_dcf(model, path))) state.SkipWithError("the DCF does not load");
+}
+
+// Argument: 1 to save in memory, 0 on disk.
+void BM_SaveDcf_New(benchmark::State& state, const char* name) {
+    const ProductModel model = product(name);
+    const std::string path = save_path(state.range(0) != 0, std::string("new_") + name + ".dcf");
+    for (auto _ : state) {
+        if (is_error(save_dcf(model, path))) state.SkipWithError("the save failed");
+        ::unlink(path.c_str());
+    }
+}
+
+void BM_SaveDcf_Replace(benchmark::State& state, const char* name) {
+    ProductModel model = product(name);
+    const std::string path = save_path(state.range(0) != 0, std::string("old_") + name + ".dcf");
+    make_dcf(model, path);
+    for (auto _ : state)
+        if (is_error(save_dcf(model, path))) state.SkipWithError("the save failed");
+}
+
+void BM_LoadComputeSaveDcf(benchmark::State& state, const char* name) {
+    ProductModel model = product(name);
+    const std::string path = save_path(state.range(0) != 0, std::string("cycle_") + name + ".dcf");
+    make_dcf(model, path);
+    const ConfirmCallback overwrite_all = [](const ConfirmRequest&) { return 'a'; };
+    for (auto _ : state) {
+        Status status = load_dcf(model, path);
+        if (description_has_errors) state.SkipWithError("the description has errors");
+        status |= compute_registers(model, overwrite_all).status & COMPUTE_PROBLEM_MASK;
+        status |= save_dcf(model, path);
+        if (is_error(status)) state.SkipWithError("the round failed");
+    }
+}
+
+#define DCF_BENCHMARKS(product_name)                                                          \
+    BENCHMARK_CAPTURE(BM_LoadDcf, product_name, #product_name)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_SaveDcf_New, product_name, #product_name)                             \
+        ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();     \
+    BENCHMARK_CAPTURE(BM_SaveDcf_Replace, product_name, #product_name)                         \
+        ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();     \
+    BENCHMARK_CAPTURE(BM_LoadComputeSaveDcf, product_name, #product_name)                      \
+        ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()
+
+DCF_BENCHMARKS(kestrel_m);
+DCF_BENCHMARKS(kestrel_cx);
+DCF_BENCHMARKS(largest);
+
+}  // namespace
+}  // namespace grabtune::bench

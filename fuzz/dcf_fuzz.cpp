@@ -1,0 +1,52 @@
+// The DCF readers on arbitrary text, against a shipped product: the load
+// (with the validation of the description it read) and the rewrite that a
+// save over an existing file does, which reads the old file line by line.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "files/dcf.hpp"
+#include "files/dcf_format.hpp"
+#include "files/product_info.hpp"
+#include "files/product_model.hpp"
+
+using namespace grabtune;
+
+namespace {
+
+// Loaded once; every input starts from a copy.
+const ProductModel& shipped_product() {
+    static const ProductModel model = [] {
+        ProductModel loaded;
+        create(loaded);
+        if (is_error(load_product_info(loaded, GRABTUNE_DATA_DIR "/kestrel_cx.inf"))) {
+            std::fprintf(stderr, "cannot load the shipped product\n");
+            std::abort();
+        }
+        set_general_parameter_defaults(loaded, DefaultsMode::product);
+        return loaded;
+    }();
+    return model;
+}
+
+std::FILE* null_output() {
+    static std::FILE* file = std::fopen("/dev/null", "wb");
+    return file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    ProductModel model = shipped_product();
+    std::istringstream load_stream(text);
+    load_dcf(model, load_stream);
+
+    std::istringstream old_stream(text);
+    DcfSink sink{null_output()};
+    rewrite_dcf(old_stream, sink, model, "Mon Dec 21 02:51:54 2026");
+    return 0;
+}
