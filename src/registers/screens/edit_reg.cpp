@@ -111,9 +111,10 @@ void leave_register_row_item(RegisterList& list, ui::Item& row) {
     std::uint32_t typed = 0;
     if (!ui::fld_get(row, typed)) return;
     RegisterRowLeave leave = leave_register_row(reg, typed);
+    // The row shows the value as the field type writes it, whatever was typed.
+    ui::fld_put(row, hex_value_to_text(leave.value));
     if (leave.protected_bits_restored) {
         ui::Form& form = *row.owner;
-        ui::fld_put(row, hex_value_to_text(leave.value));
         ui::message_line_write(form, PROTECTED_FIELD_MESSAGE);
         ui::wait_for_press();
         ui::message_line_write(form, row.message);

@@ -24,6 +24,7 @@ void leave_field(FieldEditor& editor, ui::Item& item) {
     std::uint32_t typed = 0;
     if (!ui::fld_get(item, typed)) return;
     leave_field_row(editor.reg, field, typed);
+    ui::fld_put(item, hex_value_to_text(typed));
     if (ui::Item* label = editor.label_fields[item.number])
         show_value_label(*label, editor.labels[item.number], field.value_labels, typed);
 }
@@ -134,8 +135,8 @@ void edit_register_fields(RegisterList& list, ui::Item& row) {
         run_field_editor(editor);
         ui::fld_put(row, hex_value_to_text(row_from_fields(editor.reg)));
     }
+    // The row stays current, so leaving it later runs the leave check.
     ui::fm_free(editor.form);
-    ui::sfm_nextitem(row.number, *row.owner);
 }
 
 }  // namespace grabtune
