@@ -243,6 +243,7 @@ int mn_proc(Menu& menu) {
         menu.current = step_selectable(menu, menu.current, 1);
     open_window(menu, -1);
     status_line_write(menu.def.status);
+    menu_redraw(menu);
     show_menu(run);
     while (!run.ended) {
         menu_redraw(menu);

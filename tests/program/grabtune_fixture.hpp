@@ -99,7 +99,8 @@ inline ::testing::AssertionResult start_to_menu(TerminalSession& term, int down 
     if (!listed) return listed;
     term.send_key(Key::Down, down);
     term.send_key(Key::Enter);
-    return term.wait_for_text("Product name:");
+    auto shown = term.wait_for_text("Product name:");
+    return shown ? term.wait_until_stable(milliseconds(100)) : shown;
 }
 
 }  // namespace grabtune::harness

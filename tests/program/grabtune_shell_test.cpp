@@ -28,6 +28,7 @@ TEST(GrabtuneQuit, YesInEitherCaseEndsTheProgram) {
         ASSERT_TRUE(start_to_menu(term));
         term.send_text("q");
         ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+        ASSERT_TRUE(term.wait_until_stable(milliseconds(100)));
         EXPECT_TRUE(term.region_matches(7, 10, {"╔══════════════════════════════════════════════════════════╗",
                                                 "║                                                          ║",
                                                 "║            Do you really want to quit ? (y/n) n          ║",

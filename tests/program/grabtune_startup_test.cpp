@@ -98,6 +98,7 @@ TEST(GrabtuneStartup, TheProductChosenShowsInTheStatusWindow) {
     GrabtuneDir dir;
     TerminalSession term(dir.options());
     ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
+    ASSERT_TRUE(term.wait_until_stable(milliseconds(100)));
     EXPECT_TRUE(term.region_matches(8, 20, {"┌── Identify your Nordane digitizer ───┐",
                                             "│     CARD-ONE                         │",
                                             "│     CARD-TWO                         │"}));
@@ -120,6 +121,7 @@ TEST(GrabtuneStartup, SevenProductsGetAScrollBarSixDoNot) {
         dir.dir.write_file("inf_list.doc", product_list(products));
         TerminalSession term(dir.options());
         ASSERT_TRUE(term.wait_for_text("LABEL5"));
+        ASSERT_TRUE(term.wait_until_stable(milliseconds(100)));
         EXPECT_EQ(term.text_at(9, 59, 1), count > 6 ? "▲" : "│") << count;
         EXPECT_EQ(term.contains("LABEL6"), false);
         if (count == 7) {
