@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/paths.hpp"
+#include "ui/text.hpp"
 #include "ui/window.hpp"
 
 namespace grabtune {
@@ -21,7 +22,9 @@ void draw() {
     ui::window_write(window, 0, 1, "Product name:", ui::Attr::normal);
     ui::window_write_centred(window, 1, g_product_text, ui::Attr::heading);
     ui::window_write(window, 2, 1, "Current file:", ui::Attr::normal);
-    ui::window_write(window, 3, 5, g_file_text, ui::Attr::heading);
+    // The file text shows its first 14 characters.
+    std::u32string shown = ui::utf8_to_u32(g_file_text).substr(0, 14);
+    ui::window_write(window, 3, 5, std::u32string_view(shown), ui::Attr::heading, 14);
 }
 
 }  // namespace

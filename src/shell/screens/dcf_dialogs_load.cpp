@@ -1,0 +1,77 @@
+// The load dialog (" Load Utility Box "): a directory and a DCF file name,
+// loaded into the product model by its "  Load  " button.
+#include <cerrno>
+
+#include "files/dcf.hpp"
+#include "files/file_ops.hpp"
+#include "files/product_model.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/screens/dcf_dialogs.hpp"
+#include "shell/screens/messages.hpp"
+#include "shell/screens/status_window.hpp"
+#include "shell/screens/validation_report.hpp"
+#include "shell/shell_state.hpp"
+
+namespace grabtune {
+
+namespace {
+
+constexpr const char* LOAD_HELP = "Enter the configuration filename, and its path, to be downloaded in Grabtune";
+
+// The button's function: 0 (the dialog closes) after a successful load, 1
+// after a failure (the dialog stays, the reason on its message line).
+int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
+    std::string path;
+    if (!read_normalised_path(form, path_field, path)) return 1;
+    std::string name = ui::fld_get(name_field);
+    std::string full = path + name;
+    if (full.find('*') != std::string::npos) record_file_error(ENOENT);
+    if (full.find('*') != std::string::npos || !regular_file_exists(full)) {
+        show_form_message(&form, 1, full);
+        return 1;
+    }
+    show_form_message(&form, 2, "Loading configuration file ...");
+    ProductModel& model = product_model();
+    Status status = load_dcf(model, full, dcf_validation_hooks(&form));
+    show_form_message(&form, 2, "");
+    if (is_error(status)) {
+        show_form_message(&form, 2, line_status_message("Error occurred in loading configuration file. (line ", status));
+        return 1;
+    }
+    show_file_description(model.dcf_comment);
+    status_window_update(4, name);
+    dcf_directory = path;
+    show_form_message(&form, 2, "Configuration file loaded.");
+    return 0;
+}
+
+}  // namespace
+
+int load_conff(ui::Menu&) {
+    std::string path = dcf_directory, name = "*.dcf";
+    static std::string load_label = "  Load  ", cancel_label = "  Cancel  ";
+    auto form = ui::fm_def(7, 16, 10, 50, ui::Attr::normal, ui::Border::double_line, " Load Utility Box ");
+    if (!form) {
+        show_form_message(nullptr, 2, "Insufficient memory to get the configuration load utility!!");
+        return 0;
+    }
+    ui::sw_shad(*form);
+    ui::Item* path_field = dialog_path_field(*form, 1, 2, "Path:  ", path, LOAD_HELP);
+    ui::Item* name_field = dialog_name_field(*form, 3, 2, name, LOAD_HELP);
+    ui::pb_def(*form, 6, 11, load_label, [path_field, name_field](ui::Form& f, ui::Item&) {
+        return load_action(f, *path_field, *name_field) == 0 ? ui::PB_EXIT : ui::PB_STAY;
+    });
+    ui::pb_def(*form, 6, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
+    form->help = LOAD_HELP;
+    ui::message_line_write(*form, DIALOG_MESSAGE);
+    {
+        ChoiceListBindings bindings(*form, DCF_DIALOG_KIND);
+        if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
+            show_form_message(form.get(), 2, "Loading configuration file aborted.");
+    }
+    ui::fm_free(form);
+    status_window_update(5);
+    return 0;
+}
+
+}  // namespace grabtune

@@ -1,0 +1,130 @@
+// The save dialog (" Save Utility Box "): a directory, a file name and the
+// DCF's comment line; the "  Save  " button writes the product model there,
+// asking before it replaces a file.
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "files/dcf.hpp"
+#include "files/product_model.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/screens/dcf_dialogs.hpp"
+#include "shell/screens/messages.hpp"
+#include "shell/screens/status_window.hpp"
+#include "shell/shell_state.hpp"
+
+namespace grabtune {
+
+namespace {
+
+constexpr const char* SAVE_HELP =
+    "Enter the filename, and the path, in which the current configuration will be saved. Also the comments "
+    "line will be included in this file.";
+constexpr std::size_t COMMENT_CAPACITY = 79;  // a DCF's comment line
+
+struct SaveFields {
+    ui::Item* path;
+    ui::Item* name;
+    ui::Item* comment;
+};
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+// "The file already exists. overwrite it ? (y/n) " with a one-letter answer
+// that starts as "n"; true only for "y" or "Y".
+bool overwrite_confirmed() {
+    std::string answer = "n";
+    auto form = ui::fm_def(13, 15, 5, 56, ui::Attr::normal, ui::Border::double_line);
+    ui::sw_shad(*form);
+    ui::fld_def(*form, 1, 3, "The file already exists. overwrite it ? (y/n) ", -1, "A", &answer);
+    ui::fm_proc(0, *form);
+    ui::fm_free(form);
+    return answer == "y" || answer == "Y";
+}
+
+// Steps that check where the file goes; each failure shows its reason
+// before the dialog's general refusal.
+bool target_acceptable(ui::Form& form, const SaveFields& fields, std::string& path, std::string& name) {
+    if (!read_normalised_path(form, *fields.path, path)) return false;
+    name = ui::fld_get(*fields.name);
+    bool acceptable = true;
+    if (!directory_exists(path)) {
+        show_form_message(&form, 1, path);
+        acceptable = false;
+    }
+    // An empty name would name the directory itself.
+    if (name.find('*') != std::string::npos || name.empty()) {
+        show_form_message(&form, 2, " Invalid filename ");
+        acceptable = false;
+    }
+    return acceptable;
+}
+
+// The button's function: 0 (the dialog closes) after a successful save, 1
+// after a failure or a refusal.
+int save_action(ui::Form& form, const SaveFields& fields) {
+    std::string path, name;
+    if (!target_acceptable(form, fields, path, name)) {
+        show_form_message(&form, 2, " Error occurred. Saving operation aborted.");
+        return 1;
+    }
+    std::string full = path + name;
+    if (exists(full) && !overwrite_confirmed()) return 1;
+    show_form_message(&form, 2, "Saving the configuration ...");
+    ProductModel& model = product_model();
+    model.dcf_comment = ui::fld_get(*fields.comment);
+    Status status = save_dcf(model, full);
+    show_form_message(&form, 2, "");
+    if (is_error(status)) {
+        if (status & STATUS_FOREIGN)
+            show_form_message(&form, 2, "Error: unable to overwrite DCF created for another product then current one");
+        else
+            show_form_message(&form, 2, line_status_message("Error occurred while saving configuration. (line ", status));
+        return 1;
+    }
+    status_window_update(4, name);
+    dcf_directory = path;
+    show_form_message(&form, 2, "Configuration file saved.");
+    return 0;
+}
+
+}  // namespace
+
+int save_conff(ui::Menu&) {
+    bool current = status_file_text() != NO_FILE_TEXT;
+    std::string path = dcf_directory;
+    std::string name = current ? status_file_text() : "noname.dcf";
+    std::string comment = current ? product_model().dcf_comment : "no_comments";
+    static std::string save_label = "  Save  ", cancel_label = "  Cancel  ";
+    auto form = ui::fm_def(7, 16, 12, 50, ui::Attr::normal, ui::Border::double_line, " Save Utility Box ");
+    if (!form) {
+        show_form_message(nullptr, 2, "Insufficient memory to get the configuration save utility!!");
+        return 0;
+    }
+    ui::sw_shad(*form);
+    SaveFields fields;
+    fields.path = dialog_path_field(*form, 1, 2, "Path: ", path, SAVE_HELP);
+    fields.name = dialog_name_field(*form, 3, 2, name, SAVE_HELP);
+    fields.comment = ui::fld_def(*form, 5, 2, "Comments: ", -1, std::string(COMMENT_CAPACITY, 'X'), &comment);
+    fields.comment->display_width = PATH_COLUMNS;
+    fields.comment->message = CHOICE_FIELD_MESSAGE;
+    fields.comment->help = SAVE_HELP;
+    ui::pb_def(*form, 8, 11, save_label, [fields](ui::Form& f, ui::Item&) {
+        return save_action(f, fields) == 0 ? ui::PB_EXIT : ui::PB_STAY;
+    });
+    ui::pb_def(*form, 8, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
+    form->help = SAVE_HELP;
+    ui::message_line_write(*form, DIALOG_MESSAGE);
+    {
+        ChoiceListBindings bindings(*form, DCF_DIALOG_KIND);
+        if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
+            show_form_message(form.get(), 2, "Saving configuration file aborted.");
+    }
+    ui::fm_free(form);
+    status_window_update(5);
+    return 0;
+}
+
+}  // namespace grabtune

@@ -1,0 +1,12 @@
+// The grab test (" Grab Test Utility Box "): runs the digitizer's example
+// grab program with a DCF on disk, then a command processor to look at the
+// result in, and returns to the menu.
+#pragma once
+
+#include "ui/menu.hpp"
+
+namespace grabtune {
+
+int prg_grab(ui::Menu& menu);  // the grab test dialog; 0
+
+}  // namespace grabtune

@@ -1,0 +1,67 @@
+// Grabtune in a pseudo-terminal with the shipped products and sample DCFs,
+// a menu of the DCF dialogs and the grab test, and a configuration file that
+// points both directories at the test's directory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grabtune_fixture.hpp"
+#include "run.hpp"
+#include "terminal.hpp"
+
+namespace grabtune::harness {
+
+// Hot keys of the test menu.
+inline constexpr const char* LOAD_KEY = "l";
+inline constexpr const char* SAVE_KEY = "v";
+inline constexpr const char* GRAB_KEY = "g";
+
+inline std::string dialogs_desktop() {
+    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
+                 "status = <F1> - Help",
+                 "[entry]", "label = Load DCF", "key = L", "call = load_conff", "help = Loads a DCF.",
+                 "[entry]", "label = Save DCF", "key = V", "call = save_conff", "help = Saves the DCF.",
+                 "[entry]", "label = Grab test", "key = G", "call = prg_grab", "help = Runs the grab test.",
+                 "[entry]", "label = Quit", "key = Q", "call = quit", "help = Leaves Grabtune."});
+}
+
+struct DialogsDir {
+    ScratchDir dir;
+    std::string root;  // the directory, ending with "/"
+
+    DialogsDir() : root(dir.path() + "/") {
+        namespace fs = std::filesystem;
+        dir.write_file("desktop.vvd", dialogs_desktop());
+        for (const char* name : {"inf_list.doc", "kestrel_m.inf", "kestrel_cx.inf"})
+            fs::copy_file(std::string(GRABTUNE_DATA_DIR) + "/" + name, dir.file(name));
+        fs::create_directories(dir.file("dcf"));
+        for (const char* name : {"kestrel_m_rs170.dcf", "kestrel_m_ccir.dcf", "kestrel_cx_pal.dcf"})
+            fs::copy_file(std::string(GRABTUNE_DATA_DIR) + "/" + name, dir.file("dcf/" + std::string(name)));
+        set_directories(root, root);
+    }
+
+    void set_directories(const std::string& dcf, const std::string& grab) const {
+        dir.write_file(".config/grabtune.cfg", crlf({dcf, grab}));
+    }
+
+    std::string configuration() const { return dir.read_file(".config/grabtune.cfg"); }
+
+    SessionOptions options() const {
+        SessionOptions options;
+        options.argv = {GRABTUNE_BUILD_DIR "/grabtune"};
+        options.cwd = dir.path();
+        options.env = {{"HOME", dir.path()}, {"SHELL", "/bin/sh"}};
+        return options;
+    }
+};
+
+// Screen cells of the dialogs' fields (the load and save dialogs' window
+// starts at row 7, column 16; the grab test's at row 4, column 7).
+inline constexpr int DCF_PATH_ROW = 9, DCF_PATH_COL = 26;  // "Path:  " of the load dialog
+inline constexpr int SAVE_PATH_COL = 25;                   // "Path: " of the save dialog
+inline constexpr int DCF_NAME_ROW = 11, DCF_NAME_COL = 29;
+inline constexpr int MESSAGE_ROW = 24;
+
+}  // namespace grabtune::harness

@@ -1,0 +1,242 @@
+// The DCF load and save dialogs in the terminal program: the choice lists,
+// loading with the file description and the validation report, saving with
+// the overwrite question and the refusals.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dcf_dialogs_fixture.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+constexpr const char* RS170_COMMENT = "RS-170 monochrome camera";
+constexpr const char* OVERWRITE_PROMPT = "The file already exists. overwrite it ? (y/n) ";
+constexpr int STATUS_FILE_ROW = 18, STATUS_FILE_COL = 60;
+constexpr int SAVE_NAME_ROW = 11, SAVE_NAME_COL = 29, SAVE_COMMENT_ROW = 13;
+
+// Replaces the value of a general parameter's line.
+std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
+    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
+    const auto end = text.find("\r\n", line_at);
+    text.replace(line_at, end - line_at, name + " " + value);
+    return text;
+}
+
+class DcfDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        term = std::make_unique<TerminalSession>(d.options());
+        ASSERT_TRUE(start_to_menu(*term));  // KESTREL-M
+    }
+    ::testing::AssertionResult open(const char* key, const char* title) {
+        term->send_text(key);
+        auto shown = term->wait_for_text(title);
+        if (!shown) return shown;
+        return term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help   <F2> - Choice list");
+    }
+    // Types `text` into the current field, replacing what it holds.
+    void type(const std::string& text) { term->send_text(text); }
+    // The message line, whose trailing blanks the screen rows drop.
+    ::testing::AssertionResult message(const std::string& text) {
+        return term->wait_for_text_at(MESSAGE_ROW, text.substr(0, text.find_last_not_of(' ') + 1));
+    }
+    // Waits until the cells from (row, col) show `text`.
+    ::testing::AssertionResult shows(int row, int col, const std::string& text) {
+        return term->wait_until([&] { return term->text_at(row, col, static_cast<int>(text.size())) == text; },
+                                kDefaultTimeout, "\"" + text + "\" at row " + std::to_string(row));
+    }
+    void quit() {
+        term->send_text("q");
+        ASSERT_TRUE(term->wait_for_text("Do you really want to quit ?"));
+        term->send_text("y");
+        term->send_key(Key::Enter);
+        ASSERT_EQ(term->wait_for_exit(), 1);
+    }
+
+    DialogsDir d;
+    std::unique_ptr<TerminalSession> term;
+};
+
+TEST_F(DcfDialogs, LoadsADcfChosenThroughBothChoiceLists) {
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    EXPECT_EQ(term->text_at(DCF_PATH_ROW, DCF_PATH_COL, 35).substr(0, d.root.size()), d.root);
+    EXPECT_EQ(term->text_at(DCF_NAME_ROW, DCF_NAME_COL, 12), "*.dcf       ");
+    term->send_key(Key::F2);  // the directories: ".", "..", "dcf"
+    ASSERT_TRUE(term->wait_for_text("│dcf"));
+    term->send_key(Key::Down, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("│dcf"));
+    EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, d.root + "dcf/ "));
+
+    // The file list by a double click in the file name field: the names cut
+    // to the list's width, the whole name taken.
+    ASSERT_TRUE(term->double_click(Button::Left, DCF_NAME_ROW, DCF_NAME_COL + 1));
+    ASSERT_TRUE(term->wait_for_text("│kestrel_m_rs170"));
+    EXPECT_TRUE(term->contains("│kestrel_cx_pal."));
+    std::optional<Position> row = term->find("kestrel_m_rs170");
+    ASSERT_TRUE(term->double_click(Button::Left, row->row, row->col));
+    ASSERT_TRUE(term->wait_for_text_gone("│kestrel_m_rs170"));
+    EXPECT_TRUE(shows(DCF_NAME_ROW, DCF_NAME_COL, "kestrel_m_rs "));  // 12 of the name shown
+
+    term->send_key(Key::Tab);  // to "  Load  "
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+    EXPECT_TRUE(term->contains(RS170_COMMENT));
+    EXPECT_TRUE(term->contains("Press any key to continue"));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestrel_m_rs17 "));  // cut to 14
+    quit();
+    EXPECT_EQ(d.configuration(), d.root + "dcf/\r\n" + d.root + "\r\n");
+}
+
+TEST_F(DcfDialogs, LoadingADcfWithErrorsShowsTheValidationReport) {
+    ASSERT_TRUE(d.dir.write_file("dcf/two types.dcf",
+                                 with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "CT_LS", "0x1")));
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type(d.root + "dcf");  // normalised when loading
+    term->send_key(Key::Tab);
+    type("two types.dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
+    EXPECT_TRUE(term->contains(" The following errors/warnings occurred in the DCF."));
+    EXPECT_TRUE(term->contains(" - "));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "two types.dcf  "));
+}
+
+TEST_F(DcfDialogs, AFailedLoadKeepsTheDialogWithTheReason) {
+    ASSERT_TRUE(d.dir.write_file("dcf/broken.dcf",
+                                 with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "VDT_HTOTAL", "zz")));
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);  // the name is still "*.dcf"
+    ASSERT_TRUE(message(" Error access file: File not found.  "));
+    term->send_key(Key::BackTab, 2);
+    type(d.root + "nowhere/");
+    term->send_key(Key::Tab);
+    type("kestrel_m_rs170.dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message(" Error access file: Path not found.  "));
+    term->send_key(Key::BackTab, 2);
+    type(d.root + "dcf/");
+    term->send_key(Key::Tab);
+    type("broken.dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    // The line of VDT_HTOTAL: five header lines, three of the product, the section's.
+    ASSERT_TRUE(message("Error occurred in loading configuration file. (line 62, status = 0x111)"));
+    EXPECT_TRUE(shows(MESSAGE_ROW, 0, "Error occurred in loading configuration file. (line 62, status = 0x111)  "));
+    EXPECT_TRUE(term->contains(" Load Utility Box "));
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "no file used   "));
+}
+
+TEST_F(DcfDialogs, SavesToANewNameThenOverwritesOnlyAfterYes) {
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    EXPECT_EQ(term->text_at(SAVE_NAME_ROW - 2, SAVE_PATH_COL, d.root.size()), d.root);
+    EXPECT_EQ(term->text_at(SAVE_NAME_ROW, SAVE_NAME_COL, 12), "noname.dcf  ");
+    EXPECT_EQ(term->text_at(SAVE_COMMENT_ROW, SAVE_NAME_COL, 11), "no_comments");
+    term->send_key(Key::Tab);
+    type("first.dcf");
+    term->send_key(Key::Tab);
+    type("first comment");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "first.dcf      "));
+    std::string first = d.dir.read_file("first.dcf");
+    ASSERT_EQ(first.substr(0, 15), "[CONFIG_FILE]\r\n");
+    EXPECT_NE(first.find("\r\nfirst comment\r\n"), std::string::npos);
+
+    // Again: the dialog offers the current file and its comment.
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    EXPECT_EQ(term->text_at(SAVE_NAME_ROW, SAVE_NAME_COL, 12), "first.dcf   ");
+    EXPECT_EQ(term->text_at(SAVE_COMMENT_ROW, SAVE_NAME_COL, 13), "first comment");
+    term->send_key(Key::Tab, 2);
+    type("second comment");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+    EXPECT_TRUE(term->contains(std::string(OVERWRITE_PROMPT) + "n"));
+    term->send_key(Key::Enter);  // "n" as offered
+    ASSERT_TRUE(term->wait_for_text_gone(OVERWRITE_PROMPT));
+    EXPECT_TRUE(term->contains(" Save Utility Box "));
+    EXPECT_EQ(d.dir.read_file("first.dcf"), first);
+
+    term->send_key(Key::Enter);  // Save again, and yes
+    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+    type("Y");
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    EXPECT_NE(d.dir.read_file("first.dcf").find("\r\nsecond comment\r\n"), std::string::npos);
+}
+
+TEST_F(DcfDialogs, SaveRefusesADcfOfAnotherProductAndAPatternName) {
+    const std::string foreign = d.dir.read_file("dcf/kestrel_cx_pal.dcf");
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    type(d.root + "dcf");
+    term->send_key(Key::Tab);
+    type("kestrel_cx_pal.dcf");
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+    type("y");
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Error: unable to overwrite DCF created for another product then current one"));
+    EXPECT_EQ(d.dir.read_file("dcf/kestrel_cx_pal.dcf"), foreign);
+    EXPECT_TRUE(term->contains(" Save Utility Box "));
+
+    term->send_key(Key::BackTab, 2);
+    type("*.dcf");
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message(" Error occurred. Saving operation aborted."));
+    EXPECT_TRUE(shows(DCF_PATH_ROW, SAVE_PATH_COL, d.root + "dcf/ "));  // normalised
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "no file used   "));
+}
+
+TEST_F(DcfDialogs, FiftyOneFilesAreTooManyChoices) {
+    for (int i = 0; i < 51; ++i) ASSERT_TRUE(d.dir.write_file("many/c" + std::to_string(i) + ".DCF", "x"));
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type(d.root + "many");
+    term->send_key(Key::Tab);
+    term->send_key(Key::F2);
+    ASSERT_TRUE(message(" Too many choices available !  "));
+    EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, d.root + "many/ "));
+    EXPECT_FALSE(term->contains("│c1"));
+}
+
+TEST_F(DcfDialogs, DotDotInTheDirectoryListGoesUpAndStopsAtTheRoot) {
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type(d.root + "dcf/");
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│.."));
+    term->send_key(Key::Down);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("│.."));
+    EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, d.root + std::string(35 - d.root.size(), ' ')));
+
+    term->send_key(Key::Tab);
+    term->send_key(Key::BackTab);
+    type("/");
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│.."));
+    term->send_key(Key::Down);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Error occurred in changing of directory !!"));
+    EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, "/ "));
+}
+
+}  // namespace
+}  // namespace grabtune::harness
