@@ -24,6 +24,22 @@ std::string current_directory_text() {
     return buffer;
 }
 
+namespace {
+
+// One directory line (CR LF or LF) of 1 to DIRECTORY_MAX characters, longer
+// than the line reader's lines may be; false when there is none.
+bool read_directory_line(std::istream& file, std::string& directory) {
+    std::string line;
+    if (!std::getline(file, line)) return false;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.size() > DIRECTORY_MAX) return false;
+    directory = std::move(line);
+    return true;
+}
+
+}  // namespace
+
 void read_configuration() {
     config_file_path = configuration_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     bool dcf_set = false, grab_set = false;
@@ -32,8 +48,8 @@ void read_configuration() {
         line_number = 0;
         // No comment lines here: an absolute directory starts with "/".
         if (file) {
-            dcf_set = !is_error(read_line(file, dcf_directory, LINE_CAPACITY, accept_section, 0));
-            grab_set = dcf_set && !is_error(read_line(file, grab_program_directory, LINE_CAPACITY, accept_section, 0));
+            dcf_set = read_directory_line(file, dcf_directory);
+            grab_set = dcf_set && read_directory_line(file, grab_program_directory);
         }
     }
     if (!dcf_set) dcf_directory = current_directory_text();

@@ -9,14 +9,15 @@
 namespace grabtune {
 
 inline constexpr const char* CONFIG_FILE_NAME = "grabtune.cfg";
-inline constexpr std::size_t DIRECTORY_MAX = 79;
+// As long as the dialogs' path fields (shell/directory_path.hpp).
+inline constexpr std::size_t DIRECTORY_MAX = 255;
 
 // The path from the two variables' values (either may be null); an empty or
 // relative XDG_CONFIG_HOME counts as unset, as the XDG convention says.
 std::string configuration_path(const char* xdg_config_home, const char* home);
 
 // The current directory, or a single blank when it cannot be determined or
-// is longer than 79 characters.
+// is longer than DIRECTORY_MAX characters.
 std::string current_directory_text();
 
 // Forms config_file_path from the environment and fills dcf_directory and

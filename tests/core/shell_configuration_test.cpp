@@ -83,7 +83,12 @@ TEST_F(ShellFiles, MissingLinesBecomeTheCurrentDirectory) {
     read_configuration();
     EXPECT_EQ(dcf_directory, "/only/dcf/");
     EXPECT_EQ(grab_program_directory, root_.string());
-    std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << std::string(80, 'd') << "\r\n/g/\r\n";
+    const std::string longest = "/" + std::string(254, 'd');  // as long as a dialog's path field holds
+    std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << longest << "\r\n/g/\r\n";
+    read_configuration();
+    EXPECT_EQ(dcf_directory, longest);
+    EXPECT_EQ(grab_program_directory, "/g/");
+    std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << longest << "d\r\n/g/\r\n";
     read_configuration();  // a line too long stops the reading
     EXPECT_EQ(dcf_directory, root_.string());
     EXPECT_EQ(grab_program_directory, root_.string());
