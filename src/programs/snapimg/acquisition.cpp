@@ -42,6 +42,7 @@ std::string camera_type(const ValueSet& v) {
     std::string type = first_set(v, {{gp::CT_AS, "area scan"}, {gp::CT_LS, "line scan"}, {gp::CT_FS, "frame scan"},
                                      {gp::CT_OT, "other scan type"}},
                                  "no camera type set");
+    if (is_set(v, gp::CT_LS)) return type + " camera";
     return type + " camera, " + (is_set(v, gp::VDT_INTERL) ? "interlaced" : "non-interlaced");
 }
 
@@ -70,12 +71,20 @@ std::string video_signal(const ValueSet& v) {
 }
 
 std::string total_frame(const ValueSet& v) {
-    std::string text = number(value(v, gp::VDT_HTOTAL)) + " pixel clocks (sync " + number(value(v, gp::VDT_HSYNC)) +
-                       ", back porch " + number(value(v, gp::VDT_HBPORCH)) + ", front porch " +
-                       number(value(v, gp::VDT_HFPORCH)) + ")";
+    std::string text = number(value(v, gp::VDT_HTOTAL)) + " pixel clocks";
     if (is_set(v, gp::VDT_NOVERT)) return text + " per line, no vertical timing";
-    return text + " x " + number(value(v, gp::VDT_VTOTAL)) + " lines (sync " + number(value(v, gp::VDT_VSYNC)) +
-           ", back porch " + number(value(v, gp::VDT_VBPORCH)) + ", front porch " + number(value(v, gp::VDT_VFPORCH)) + ")";
+    return text + " x " + number(value(v, gp::VDT_VTOTAL)) + " lines";
+}
+
+std::string horizontal_timing(const ValueSet& v) {
+    return "sync " + number(value(v, gp::VDT_HSYNC)) + ", back porch " + number(value(v, gp::VDT_HBPORCH)) +
+           ", front porch " + number(value(v, gp::VDT_HFPORCH)) + " pixel clocks";
+}
+
+std::string vertical_timing(const ValueSet& v) {
+    if (is_set(v, gp::VDT_NOVERT)) return {};
+    return "sync " + number(value(v, gp::VDT_VSYNC)) + ", back porch " + number(value(v, gp::VDT_VBPORCH)) +
+           ", front porch " + number(value(v, gp::VDT_VFPORCH)) + " lines";
 }
 
 std::string pixel_clock(const ValueSet& v) {
@@ -99,10 +108,13 @@ std::string line_and_frame_rate(const ValueSet& v) {
     double hertz = value(v, gp::PCK_FREQ), htotal = value(v, gp::VDT_HTOTAL), vtotal = value(v, gp::VDT_VTOTAL);
     if (hertz <= 0 || htotal <= 0) return "cannot be computed (no pixel clock or horizontal total)";
     char text[96];
-    std::snprintf(text, sizeof text, "line period %.2f us (%s)", htotal / hertz * 1e6,
+    std::snprintf(text, sizeof text, "line %.2f us (%s)", htotal / hertz * 1e6,
                   frequency_text(hertz / htotal).c_str());
     std::string rates = text;
-    if (!is_set(v, gp::VDT_NOVERT) && vtotal > 0) rates += ", vertical rate " + frequency_text(hertz / htotal / vtotal);
+    if (is_set(v, gp::VDT_NOVERT) || vtotal <= 0) return rates;
+    double frame = hertz / htotal / vtotal;  // the vertical total counts the lines of a frame
+    rates += ", frame " + frequency_text(frame);
+    if (is_set(v, gp::VDT_INTERL)) rates += ", field " + frequency_text(2 * frame);
     return rates;
 }
 
@@ -151,9 +163,14 @@ std::string exposure(const ValueSet& v) {
         text = "on trigger from " + exposure_source(v) + " (" +
                signal_format(v, gp::EXP_TRG_TTL, gp::EXP_TRG_422, gp::EXP_TRG_POS, gp::EXP_TRG_NEG) + ")";
     else return "not controlled by the digitizer";
-    text += ", timers " + number(value(v, gp::EXP_OUT_T0)) + " and " + number(value(v, gp::EXP_OUT_T1)) +
-            " exposure clock periods";
-    text += std::string(", clock ") + (is_set(v, gp::EXP_ASY_CLK) ? "asynchronous" : "the pixel clock");
+    return text;
+}
+
+// Empty without exposure control.
+std::string exposure_timing(const ValueSet& v) {
+    if (!is_set(v, gp::EXP_MD_PERD) && !is_set(v, gp::EXP_MD_W_TRG)) return {};
+    std::string text = "timers " + number(value(v, gp::EXP_OUT_T0)) + " and " + number(value(v, gp::EXP_OUT_T1)) +
+                       " periods of " + (is_set(v, gp::EXP_ASY_CLK) ? "an asynchronous clock" : "the pixel clock");
     if (is_set(v, gp::EXP_CLK_DVED)) text += " divided by " + number(1u << (value(v, gp::EXP_CLK_DIVF) & 31u));
     return text;
 }
@@ -188,18 +205,23 @@ std::string frequency_text(double hertz) {
 }
 
 std::vector<DescriptionLine> describe_acquisition(const ValueSet& v) {
-    return {
+    std::vector<DescriptionLine> lines = {
         {"Camera", camera_type(v)},
         {"Video signal", video_signal(v)},
         {"Active window", number(value(v, gp::VDT_HACTIVE)) + " x " + number(value(v, gp::VDT_VACTIVE)) + " pixels"},
         {"Total frame", total_frame(v)},
+        {"Horizontal", horizontal_timing(v)},
+        {"Vertical", vertical_timing(v)},
         {"Pixel clock", pixel_clock(v)},
-        {"Line timing", line_and_frame_rate(v)},
+        {"Rates", line_and_frame_rate(v)},
         {"Synchronisation", synchronisation(v)},
         {"Exposure", exposure(v)},
+        {"Exposure timing", exposure_timing(v)},
         {"Grab trigger", grab_trigger(v)},
         {"Grab mode", grab_mode(v)},
     };
+    std::erase_if(lines, [](const DescriptionLine& line) { return line.text.empty(); });
+    return lines;
 }
 
 }  // namespace snapimg

@@ -1,5 +1,6 @@
 // The acquisition a camera description asks of the digitizer, in the words
-// and units of a camera integrator: one "label: text" line per aspect.
+// and units of a camera integrator: one "label: text" line per aspect that
+// applies to the camera.
 #pragma once
 
 #include <string>

@@ -139,8 +139,7 @@ int grab(const Options& options) {
     std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
     std::string frame = test_frame_path(options.dcf_path);
     if (!write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
-    print_line("Test frame", frame + " (" + std::to_string(width) + " x " + std::to_string(height) +
-                                 " pixels, 8-bit grey PGM)");
+    print_line("Test frame", frame);
     return 0;
 }
 
