@@ -125,6 +125,12 @@ TEST_F(ComputeRegtest, PerRegisterYesNoStopThenAll) {
     ASSERT_TRUE(report_shows("Computing register aborted."));
     ASSERT_TRUE(dismiss_report());
     expect_values("6H", "35H", "1H");
+    save_dcf("stopped.dcf");
+    std::string stopped = show_dcf("stopped.dcf");
+    EXPECT_NE(stopped.find("\nGEN_MATCH_HW 0\n"), std::string::npos) << stopped;
+    EXPECT_NE(stopped.find("\nWIDTH3 0x6 not_modified\n"), std::string::npos) << stopped;
+    EXPECT_NE(stopped.find("\nMODE 0x35 manually_altered\n"), std::string::npos) << stopped;
+    EXPECT_NE(stopped.find("\nSPEED 0x1 manually_altered\n"), std::string::npos) << stopped;
 
     // WIDTH3 was computed and is no longer marked; MODE and SPEED still are.
     compute();
@@ -135,6 +141,12 @@ TEST_F(ComputeRegtest, PerRegisterYesNoStopThenAll) {
     ASSERT_TRUE(report_shows("Register values computed."));
     ASSERT_TRUE(dismiss_report());
     expect_values("6H", "25H", "3H");
+    save_dcf("computed.dcf");
+    std::string computed = show_dcf("computed.dcf");
+    EXPECT_NE(computed.find("\nGEN_MATCH_HW 1\n"), std::string::npos) << computed;
+    EXPECT_NE(computed.find("\nWIDTH3 0x6 not_modified\n"), std::string::npos) << computed;
+    EXPECT_NE(computed.find("\nMODE 0x25 not_modified\n"), std::string::npos) << computed;
+    EXPECT_NE(computed.find("\nSPEED 0x3 not_modified\n"), std::string::npos) << computed;
     compute();
     EXPECT_TRUE(report_shows("Register values computed."));
 }
@@ -152,6 +164,31 @@ TEST_F(ComputeRegtest, LeavingTheGlobalQuestionWithEscapeAsksForEach) {
     ASSERT_TRUE(report_shows("Computing register aborted."));
     ASSERT_TRUE(dismiss_report());
     expect_values("1H", "35H", "1H");
+}
+
+TEST_F(ComputeRegtest, RefusedWhileTheLoadedDescriptionHasErrors) {
+    // Line scan on a product that has only area scan.
+    write_computed_dcf("wrong.dcf", "CT_LS 0x1");
+    write_computed_dcf("right.dcf", "WIDTH3 0x2");
+    load_dcf("wrong.dcf", true);
+    compute();
+    ASSERT_TRUE(term->wait_for_text("Error in camera general informations. Select Camera spec. Editor"));
+    term->release(Button::Left, 11, 30);
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_TRUE(term->contains("Error in camera general informations."));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("Error in camera general informations."));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_FALSE(term->contains(kPressKey));  // no report: nothing was computed
+    expect_values("6H", "25H", "3H");
+
+    // A DCF without errors lets the computation run again.
+    load_dcf("right.dcf");
+    expect_values("2H", "25H", "3H");
+    compute();
+    ASSERT_TRUE(report_shows("Register values computed."));
+    ASSERT_TRUE(dismiss_report());
+    expect_values("6H", "25H", "3H");
 }
 
 class ComputeDivisionByZero : public ComputeScreens {

@@ -98,6 +98,51 @@ TEST_F(RegisterEditor, ProtectedFieldBitsArePutBackWithTheMessage) {
     ASSERT_TRUE(term->wait_for_text("MODE , has been manually edited."));
 }
 
+TEST_F(RegisterEditor, ProtectedBitsOfALoadedValueStayWithoutMarkOrMessage) {
+    // The DCF gives MODE a protected LOW field of 9; the field itself still
+    // holds the 5 of the product file.
+    write_computed_dcf("loaded.dcf", "MODE 0x29");
+    load_dcf("loaded.dcf");
+    open_editor();
+    ASSERT_TRUE(value_shows(1, "29H"));
+    term->send_key(Key::Down, 2);
+    ASSERT_TRUE(term->wait_for_text_at(24, kChoiceMessage));
+    EXPECT_FALSE(term->contains(kProtectedMessage));
+    EXPECT_TRUE(value_shows(1, "29H"));
+    // Typed protected bits go back to the loaded ones.
+    term->send_key(Key::Up);
+    term->send_text("4F");
+    term->send_key(Key::Down);
+    ASSERT_TRUE(term->wait_for_text_at(24, kProtectedMessage));
+    EXPECT_TRUE(value_shows(1, "49H"));
+    term->send_key(Key::Enter);
+    // The field editor shows the same protected bits.
+    term->send_key(Key::Up);
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("Field Editor"));
+    EXPECT_TRUE(term->wait_until([&] { return term->text_at(12, 44, 9) == "       9H"; }));
+    EXPECT_TRUE(term->wait_until([&] { return term->text_at(13, 44, 9) == "       4H"; }));
+}
+
+TEST_F(RegisterEditor, ALoadedValueLeftAsItIsIsNotMarked) {
+    write_computed_dcf("loaded.dcf", "MODE 0x29");
+    load_dcf("loaded.dcf");
+    open_editor();
+    term->send_key(Key::Down);
+    term->send_key(Key::F2);  // the field editor decomposes the row, protected bits and all
+    ASSERT_TRUE(term->wait_for_text("Field Editor"));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone("Field Editor"));
+    term->send_key(Key::Down);
+    ASSERT_TRUE(term->wait_for_text_at(24, kChoiceMessage));
+    EXPECT_FALSE(term->contains(kProtectedMessage));
+    EXPECT_TRUE(accept_and_check_marked(false));
+    ASSERT_TRUE(term->wait_for_text("Register values computed."));
+    term->send_key(Key::Enter);
+    save_dcf("saved.dcf");
+    EXPECT_NE(show_dcf("saved.dcf").find("\nMODE 0x25 not_modified\n"), std::string::npos);
+}
+
 TEST_F(RegisterEditor, ChoiceListOfLabelsSetsValueAndLabel) {
     open_editor();
     term->send_key(Key::Down, 2);

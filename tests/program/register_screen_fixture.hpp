@@ -19,9 +19,28 @@ namespace grabtune::harness {
 // Lines of a product information file; CR LF is added when it is written.
 using ProductLines = std::vector<std::string>;
 
+// The capabilities of the shipped monochrome product, under which the
+// default camera description validates without a message.
+inline ProductLines shipped_options() {
+    std::ifstream in(GRABTUNE_DATA_DIR "/kestrel_m.inf", std::ios::binary);
+    ProductLines lines;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "[DEFINE_VALUE]") break;
+        if (inside) lines.push_back(line);
+        inside = inside || line == "[OPTION]";
+    }
+    return lines;
+}
+
 inline ProductLines product_header() {
-    return {"[INFO_FILE]", "60BF 1.00", "REGTEST ID", "REGTEST small", "Register screens test product",
-            "[OPTION]", "MONO_VID_AVAIL yes", "[DEFINE_VALUE]"};
+    ProductLines lines = {"[INFO_FILE]", "60BF 1.00", "REGTEST ID", "REGTEST small",
+                          "Register screens test product", "[OPTION]"};
+    ProductLines options = shipped_options();
+    lines.insert(lines.end(), options.begin(), options.end());
+    lines.push_back("[DEFINE_VALUE]");
+    return lines;
 }
 
 // A register of one field: "DEFAULT WIDTH unsigned FLAG", the equation (or
@@ -109,6 +128,62 @@ protected:
 
     void compute() {
         term->send_text("c");
+    }
+
+    // Saves the DCF through the save dialog as `name` in the test's
+    // directory (which the dialog offers), with the comment it offers.
+    void save_dcf(const std::string& name) {
+        term->send_text("v");
+        ASSERT_TRUE(term->wait_for_text(" Save Utility Box "));
+        term->send_key(Key::Tab);
+        term->send_text(name);
+        term->send_key(Key::Tab, 2);
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    }
+
+    // Loads `name` from the test's directory through the load dialog; a DCF
+    // whose description has errors shows the validation report first.
+    void load_dcf(const std::string& name, bool with_errors = false) {
+        term->send_text("l");
+        ASSERT_TRUE(term->wait_for_text(" Load Utility Box "));
+        term->send_key(Key::Tab);
+        term->send_text(name);
+        term->send_key(Key::Tab);
+        term->send_key(Key::Enter);
+        if (with_errors) {
+            ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
+            ASSERT_TRUE(term->wait_until_stable());
+            term->send_key(Key::Enter);
+        }
+        ASSERT_TRUE(term->wait_for_text(" File description "));
+        ASSERT_TRUE(term->wait_until_stable());
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    }
+
+    // What dcftool shows of a DCF in the test's directory, after a line end
+    // so that every line can be found as "\nNAME value\n".
+    std::string show_dcf(const std::string& name) {
+        RunResult shown = run_program(
+            {.argv = {GRABTUNE_BUILD_DIR "/dcftool", "show", dir.file("regtest.inf"), dir.file(name)}});
+        EXPECT_EQ(shown.exit_status, 0) << shown.out << shown.err;
+        return "\n" + shown.out;
+    }
+
+    // A DCF of the product as dcftool computes it from the defaults, with
+    // `line` (a whole "NAME value" line) put in place of the line of NAME.
+    void write_computed_dcf(const std::string& name, const std::string& line) {
+        RunResult made = run_program({.argv = {GRABTUNE_BUILD_DIR "/dcftool", "compute", dir.file("regtest.inf"),
+                                               "-", "-o", dir.file(name)}});
+        ASSERT_EQ(made.exit_status, 0) << made.out << made.err;
+        std::string text = dir.read_file(name);
+        std::string key = "\r\n" + line.substr(0, line.find(' ')) + " ";
+        std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        std::size_t end = text.find("\r\n", at + 2);
+        text.replace(at + 2, end - at - 2, line);
+        ASSERT_TRUE(dir.write_file(name, text));
     }
 
     ::testing::AssertionResult value_shows(int index, const std::string& hex, int first_virtual_row = 0) {
