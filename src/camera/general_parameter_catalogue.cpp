@@ -1,5 +1,7 @@
 #include "camera/general_parameters.hpp"
 
+#include <unordered_map>
+
 namespace grabtune {
 
 namespace {
@@ -27,10 +29,19 @@ std::uint32_t general_parameter_default(int index) {
     return catalogue[index].default_value;
 }
 
+// A DCF load looks up every one of its 215 entry lines; a scan of the names
+// (each measured anew) cost a large part of it. emplace keeps the first
+// index of a name, so the answer is the first match in catalogue order.
 std::optional<int> find_general_parameter(std::string_view name) {
-    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
-        if (name == catalogue[i].name) return i;
-    return std::nullopt;
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> names;
+        names.reserve(GENERAL_PARAMETER_COUNT * 2);
+        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) names.emplace(catalogue[i].name, i);
+        return names;
+    }();
+    const auto found = index.find(name);
+    if (found == index.end()) return std::nullopt;
+    return found->second;
 }
 
 void bind_general_parameter_names(ValueSet& values) {

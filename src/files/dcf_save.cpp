@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "files/dcf.hpp"
@@ -92,12 +94,16 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
 Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mode,
                    std::string_view date) {
     errno = 0;
-    std::ifstream old(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     TempFile temp;
-    if (!old) {
+    if (!file) {
         record_file_error(errno != 0 ? errno : EIO);
         return ST_OPEN_FAILED | ST_MISSING;  // the rewrite never saw the old sections
     }
+    // The rewrite looks ahead and goes back once per general parameter; on a
+    // file stream every such seek is a system call and a new read.
+    std::istringstream old(std::string(std::istreambuf_iterator<char>(file), {}));
+    file.close();
     if (!open_temp(path, mode, temp)) return ST_OPEN_FAILED | ST_MISSING;
     DcfSink sink{temp.file};
     Status status = rewrite_dcf(old, sink, model, date);

@@ -20,16 +20,32 @@ struct RawLine {
 
 // Takes one line, or its first READ_LIMIT characters. A CR directly before the
 // LF belongs to the line end; any other CR is an ordinary character.
+// Characters come straight from the stream buffer (get() and peek() cost a
+// sentry each); the stream's state bits end as get() and peek() would leave
+// them: end of file sets eofbit, and failbit too when a character was wanted.
 RawLine take_line(std::istream& stream) {
+    using traits = std::char_traits<char>;
     RawLine line;
+    if (!stream.good()) {
+        stream.setstate(std::ios::failbit);
+        return line;
+    }
+    std::streambuf& buffer = *stream.rdbuf();
     while (line.consumed < READ_LIMIT) {
-        int c = stream.get();
-        if (c == std::char_traits<char>::eof()) break;
+        const int c = buffer.sbumpc();
+        if (c == traits::eof()) {
+            stream.setstate(std::ios::eofbit | std::ios::failbit);
+            break;
+        }
         ++line.consumed;
         if (c == '\n') break;
-        if (c == '\r' && stream.peek() == '\n') {
-            stream.get();
-            break;
+        if (c == '\r') {
+            const int after = buffer.sgetc();
+            if (after == traits::eof()) stream.setstate(std::ios::eofbit);
+            if (after == '\n') {
+                buffer.sbumpc();
+                break;
+            }
         }
         line.text.push_back(static_cast<char>(c));
     }
