@@ -93,13 +93,10 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
 
 Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mode,
                    std::string_view date) {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file;
     TempFile temp;
-    if (!file) {
-        record_file_error(errno != 0 ? errno : EIO);
+    if (!file_open_read(file, path.c_str()))
         return ST_OPEN_FAILED | ST_MISSING;  // the rewrite never saw the old sections
-    }
     // The rewrite looks ahead and goes back once per general parameter; on a
     // file stream every such seek is a system call and a new read.
     std::istringstream old(std::string(std::istreambuf_iterator<char>(file), {}));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 namespace grabtune {
 
@@ -33,8 +34,14 @@ bool posix_close(std::FILE* file) { return std::fclose(file) == 0; }
 bool posix_rename(const char* from, const char* to) { return std::rename(from, to) == 0; }
 bool posix_remove(const char* path) { return ::unlink(path) == 0; }
 
-constexpr FileOps posix_table = {posix_create_temp, posix_write, posix_flush, posix_sync,
-                                 posix_close,       posix_rename, posix_remove};
+bool posix_open_read(std::ifstream& stream, const char* path) {
+    stream.open(path, std::ios::binary);
+    return stream.is_open();
+}
+
+constexpr FileOps posix_table = {posix_create_temp, posix_write,  posix_flush,
+                                 posix_sync,        posix_close,  posix_rename,
+                                 posix_remove,      posix_open_read};
 
 FileOps table = posix_table;
 
@@ -122,6 +129,12 @@ bool file_remove(const char* path) {
     if (fault_fires(FileOp::remove)) return failed();
     errno = 0;
     return table.remove(path) || failed();
+}
+
+bool file_open_read(std::ifstream& stream, const char* path) {
+    if (fault_fires(FileOp::open_read)) return failed();
+    errno = 0;
+    return table.open_read(stream, path) || failed();
 }
 
 void inject_file_fault(FileOp op, int nth, int error_number) {

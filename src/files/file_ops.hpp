@@ -1,16 +1,18 @@
-// The file operations a DCF save goes through: creating the temporary file,
-// writing, flushing, syncing, closing, renaming and removing. They run through
+// The file operations a DCF save goes through: opening the file it replaces,
+// creating the temporary file, writing, flushing, syncing, closing, renaming
+// and removing. They run through
 // a table of function pointers so that tests can make any step fail, and
 // every failure leaves its errno where the dialogs can read it.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <iosfwd>
 
 namespace grabtune {
 
-enum class FileOp : int { create_temp, write, flush, sync, close, rename, remove };
-inline constexpr int FILE_OP_COUNT = 7;
+enum class FileOp : int { create_temp, write, flush, sync, close, rename, remove, open_read };
+inline constexpr int FILE_OP_COUNT = 8;
 
 // Each entry returns nullptr / false on failure with errno set.
 struct FileOps {
@@ -27,6 +29,8 @@ struct FileOps {
     // Replaces `to` in one step when it exists.
     bool (*rename)(const char* from, const char* to);
     bool (*remove)(const char* path);
+    // Opens an existing file for reading, in binary mode.
+    bool (*open_read)(std::ifstream& stream, const char* path);
 };
 
 // The POSIX implementation, and the table in use (a copy of it unless a test
@@ -43,6 +47,7 @@ bool file_sync(std::FILE* file);
 bool file_close(std::FILE* file);
 bool file_rename(const char* from, const char* to);
 bool file_remove(const char* path);
+bool file_open_read(std::ifstream& stream, const char* path);
 
 // Test hook: the `nth` call of `op` from now on (1 = the next one) fails with
 // `error_number`, once. A failing write first hands half its bytes on, as a

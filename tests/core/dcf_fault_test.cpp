@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iterator>
+#include <vector>
 
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
@@ -20,11 +22,15 @@ struct FaultCase {
     int error_number;
 };
 
+// Steps of every save.
 constexpr FaultCase fault_cases[] = {
     {FileOp::create_temp, "create_temp", EACCES}, {FileOp::write, "write", ENOSPC},
     {FileOp::flush, "flush", ENOSPC},             {FileOp::sync, "sync", EIO},
     {FileOp::close, "close", EDQUOT},             {FileOp::rename, "rename", EXDEV},
 };
+
+// Steps of a save that replaces an existing file only.
+constexpr FaultCase replace_fault_cases[] = {{FileOp::open_read, "open_read", EACCES}};
 
 class DcfSaveFaults : public ::testing::Test {
 protected:
@@ -78,14 +84,16 @@ TEST_F(DcfSaveFaults, ExistingFileStaysByteForByteAfterAFailedStep) {
     const std::string old_content = read_file(path);
     model.registers[0].value = 0x55;
 
-    for (const FaultCase& fault : fault_cases) {
+    std::vector<FaultCase> cases(std::begin(fault_cases), std::end(fault_cases));
+    cases.insert(cases.end(), std::begin(replace_fault_cases), std::end(replace_fault_cases));
+    for (const FaultCase& fault : cases) {
         const int calls = calls_of_clean_save(fault.op, true);
         ASSERT_GT(calls, 0) << fault.name;
         for (int nth = 1; nth <= calls; ++nth) {
             inject_file_fault(fault.op, nth, fault.error_number);
             const Status status = save_dcf(model, path);
-            const Status expected = fault.op == FileOp::create_temp ? ST_OPEN_FAILED | ST_MISSING
-                                                                    : ST_REPLACE_FAILED;
+            const bool opening = fault.op == FileOp::create_temp || fault.op == FileOp::open_read;
+            const Status expected = opening ? ST_OPEN_FAILED | ST_MISSING : ST_REPLACE_FAILED;
             EXPECT_EQ(status, expected) << fault.name << " #" << nth;
             EXPECT_EQ(read_file(path), old_content) << fault.name << " #" << nth;
             EXPECT_EQ(dir.entries(), std::vector<std::string>{"old.dcf"}) << fault.name;
