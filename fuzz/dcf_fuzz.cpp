@@ -1,6 +1,7 @@
 // The DCF readers on arbitrary text, against a shipped product: the load
-// (with the validation of the description it read) and the rewrite that a
-// save over an existing file does, which reads the old file line by line.
+// (with the validation of the description it read), a computation of every
+// register from the description it read, and the rewrite that a save over an
+// existing file does, which reads the old file line by line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
 #include "files/product_model.hpp"
+#include "registers/compute.hpp"
 
 using namespace grabtune;
 
@@ -43,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     ProductModel model = shipped_product();
     std::istringstream load_stream(text);
-    load_dcf(model, load_stream);
+    if (!is_error(load_dcf(model, load_stream))) {
+        description_has_errors = 0;  // compute whatever the values
+        compute_registers(model, [](const ConfirmRequest&) { return 'a'; });
+    }
 
     std::istringstream old_stream(text);
     DcfSink sink{null_output()};

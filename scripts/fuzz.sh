@@ -22,8 +22,13 @@ seconds="$1"; shift
 jobs="${FUZZ_JOBS:-1}"
 build=build-fuzz
 
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j 2 >/dev/null
+mkdir -p "$build/logs"
+if ! { cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ && cmake --build "$build" -j 2; } \
+        >"$build/logs/build.log" 2>&1; then
+    tail -n 40 "$build/logs/build.log" >&2
+    echo "building the fuzz targets failed (see $build/logs/build.log)" >&2
+    exit 2
+fi
 
 if [ $# -gt 0 ]; then
     targets=("$@")
