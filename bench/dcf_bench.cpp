@@ -72,10 +72,9 @@ void BM_SaveDcf_Replace(benchmark::State& state, const char* name) {
         if (is_error(save_dcf(model, path))) state.SkipWithError("the save failed");
 }
 
-void BM_LoadComputeSaveDcf(benchmark::State& state, const char* name) {
-    ProductModel model = product(name);
-    const std::string path = save_path(state.range(0) != 0, std::string("cycle_") + name + ".dcf");
-    make_dcf(model, path);
+// The round of the program on a DCF: load (with its validation), compute,
+// save over the file.
+void load_compute_save(benchmark::State& state, ProductModel& model, const std::string& path) {
     const ConfirmCallback overwrite_all = [](const ConfirmRequest&) { return 'a'; };
     for (auto _ : state) {
         Status status = load_dcf(model, path);
@@ -85,6 +84,27 @@ void BM_LoadComputeSaveDcf(benchmark::State& state, const char* name) {
         if (is_error(status)) state.SkipWithError("the round failed");
     }
 }
+
+void BM_LoadComputeSaveDcf(benchmark::State& state, const char* name) {
+    ProductModel model = product(name);
+    const std::string path = save_path(state.range(0) != 0, std::string("cycle_") + name + ".dcf");
+    make_dcf(model, path);
+    load_compute_save(state, model, path);
+}
+
+// A shipped sample DCF (data/<dcf>.dcf) of a shipped product, copied first.
+void BM_LoadComputeSaveShippedDcf(benchmark::State& state, const char* product_name,
+                                  const char* dcf) {
+    ProductModel model = product(product_name);
+    const std::string path = save_path(state.range(0) != 0, std::string("shipped_") + dcf + ".dcf");
+    std::filesystem::copy_file(data_path(std::string(dcf) + ".dcf"), path,
+                               std::filesystem::copy_options::overwrite_existing);
+    load_compute_save(state, model, path);
+}
+BENCHMARK_CAPTURE(BM_LoadComputeSaveShippedDcf, kestrel_m_rs170, "kestrel_m", "kestrel_m_rs170")
+    ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadComputeSaveShippedDcf, kestrel_cx_pal, "kestrel_cx", "kestrel_cx_pal")
+    ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 #define DCF_BENCHMARKS(product_name)                                                          \
     BENCHMARK_CAPTURE(BM_LoadDcf, product_name, #product_name)->Unit(benchmark::kMicrosecond); \
