@@ -62,4 +62,9 @@ inline constexpr std::size_t DCF_NAME_WIDTH = 27;
 std::string dcf_value_line(std::string_view name, std::uint32_t value);
 std::string dcf_mark_line(std::string_view name, int manually_altered);
 
+// Whether a comment can stand as the header's comment line and be read back:
+// 1 to 79 characters, one line, not beginning with "/" (which the reader
+// skips as a comment line).
+bool dcf_comment_loadable(std::string_view comment);
+
 }  // namespace grabtune

@@ -108,4 +108,9 @@ void write_new_dcf(DcfSink& sink, const ProductModel& model, std::string_view da
     sink_text(sink, DCF_EOF);
 }
 
+bool dcf_comment_loadable(std::string_view comment) {
+    return !comment.empty() && comment.size() <= 79 && comment.front() != '/' &&
+           comment.find_first_of("\r\n") == std::string_view::npos;
+}
+
 }  // namespace grabtune

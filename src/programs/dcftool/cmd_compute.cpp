@@ -25,13 +25,6 @@ struct ComputeOptions {
     std::optional<std::string> comment;
 };
 
-// The comment is a line of the DCF's header, which a load reads back only
-// when it holds 1 to 79 characters.
-bool comment_fits(const std::string& comment) {
-    return !comment.empty() && comment.size() <= 79 &&
-           comment.find_first_of("\r\n") == std::string::npos;
-}
-
 bool parse_options(const Args& args, ComputeOptions& options) {
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -47,8 +40,8 @@ bool parse_options(const Args& args, ComputeOptions& options) {
         else options.comment = args[i];
     }
     if (positional.size() != 2) return false;
-    if (options.comment && !comment_fits(*options.comment)) {
-        std::fputs("dcftool: a comment is one line of 1 to 79 characters\n", stderr);
+    if (options.comment && !dcf_comment_loadable(*options.comment)) {
+        std::fputs("dcftool: a comment is one line of 1 to 79 characters, not beginning with \"/\"\n", stderr);
         return false;
     }
     options.product_file = positional[0];

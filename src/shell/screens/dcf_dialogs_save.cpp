@@ -70,11 +70,18 @@ int save_action(ui::Form& form, const SaveFields& fields) {
         show_form_message(&form, 2, " Error occurred. Saving operation aborted.");
         return 1;
     }
+    const std::string comment = ui::fld_get(*fields.comment);
+    if (!dcf_comment_loadable(comment)) {
+        // An empty comment line, or one the reader takes for a comment line,
+        // would make a DCF that cannot be loaded again.
+        show_form_message(&form, 2, " Invalid comments line: it may not be empty or begin with \"/\" ");
+        return 1;
+    }
     std::string full = path + name;
     if (exists(full) && !overwrite_confirmed()) return 1;
     show_form_message(&form, 2, "Saving the configuration ...");
     ProductModel& model = product_model();
-    model.dcf_comment = ui::fld_get(*fields.comment);
+    model.dcf_comment = comment;
     Status status = save_dcf(model, full);
     show_form_message(&form, 2, "");
     if (is_error(status)) {
