@@ -194,11 +194,38 @@ void commit(ProductModel& model, const ProductModel& scratch, bool foreign) {
     model.dcf_comment = scratch.dcf_comment;
 }
 
+// The scratch copy a load reads into: everything but the registers' texts
+// and fields, which a load neither reads nor commits. A full copy doubled
+// the memory of a large product (its equation texts alone can reach 10 MB).
+ProductModel scratch_copy(const ProductModel& model) {
+    ProductModel scratch;
+    scratch.product_id = model.product_id;
+    scratch.product_name = model.product_name;
+    scratch.info_revision = model.info_revision;
+    scratch.general_parameters = model.general_parameters;
+    scratch.info_comment = model.info_comment;
+    scratch.dcf_comment = model.dcf_comment;
+    scratch.dcf_date = model.dcf_date;
+    scratch.registers.reserve(model.registers.size());
+    for (const Register& reg : model.registers) {
+        Register& copy = scratch.registers.emplace_back();
+        copy.name = reg.name;
+        copy.manually_altered = reg.manually_altered;
+        copy.field_count = reg.field_count;
+        copy.value = reg.value;
+        copy.default_value = reg.default_value;
+        copy.width = reg.width;
+        copy.is_signed = reg.is_signed;
+        copy.flag_overflow = reg.flag_overflow;
+    }
+    return scratch;
+}
+
 }  // namespace
 
 Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
     line_number = 0;
-    ProductModel scratch = model;
+    ProductModel scratch = scratch_copy(model);
     const Status status = read_dcf(scratch, stream);
     if (is_error(status)) return status;
     commit(model, scratch, (status & STATUS_FOREIGN) != 0);
