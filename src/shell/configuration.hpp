@@ -24,8 +24,9 @@ std::string current_directory_text();
 // grab_program_directory from the file; a directory the file does not give
 // becomes the current directory.
 void read_configuration();
-// Writes both directories back (creating the file's directory when missing);
-// failures are ignored.
+// Writes both directories back (creating the file's directory when missing)
+// through a temporary file renamed over the old one, so the file is always
+// either the old one or the new one whole; failures are ignored.
 void write_configuration();
 
 }  // namespace grabtune

@@ -244,6 +244,8 @@ void form_standard_event(Form& form, const Event& event) {
     case key::F2: kd_clist(form); break;
     case key::F10: accept(form); break;
     case key::ESC: quit(form); break;
+    case key::RESIZE:
+    case key::REDRAW: break;  // the screen was repainted; the field stays as it was
     case key::LEFT:
     case key::RIGHT:
         if (in_field) field_edit_key(form, *item, event.code);

@@ -1,18 +1,26 @@
 #include "ui/input.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <deque>
 #include <vector>
 
 #include "ui/curses_port.hpp"
 #include "ui/input_decoder.hpp"
+#include "ui/utf8_input.hpp"
 
 namespace grabtune::ui {
 
 namespace {
 
+// The longest wait for input: a resize that comes just before the wait
+// began is seen this late at most.
+constexpr int READ_SLICE_MS = 250;
+
 std::deque<Event> g_queue;
 InputDecoder g_decoder;
+Utf8Assembler g_utf8;
 WINDOW* g_input = nullptr;
 
 long long now_ms() {
@@ -32,9 +40,9 @@ WINDOW* input_window() {
     return g_input;
 }
 
-int map_function_key(wint_t code) {
+int map_function_key(int code) {
     for (int n = 1; n <= 12; ++n)
-        if (code == static_cast<wint_t>(KEY_F(n))) return key::function_key(n);
+        if (code == KEY_F(n)) return key::function_key(n);
     switch (code) {
     case KEY_UP: return key::UP;
     case KEY_DOWN: return key::DOWN;
@@ -54,7 +62,10 @@ int map_function_key(wint_t code) {
     }
 }
 
-int map_character(wint_t code) {
+// Characters that take one cell; C1 controls, wide and combining
+// characters would upset the screen's grid, so they are no keys.
+int map_character(char32_t code) {
+    if (code >= 0x80 && wcwidth(static_cast<wchar_t>(code)) != 1) return key::NONE;
     switch (code) {
     case 27: return key::ESC;
     case '\r':
@@ -95,22 +106,39 @@ std::vector<Event> map_mouse() {
     return events;
 }
 
+// What one read from the terminal library gives: a key, mouse events, or
+// nothing while a character's bytes are not all there (or were garbage).
+// Bytes are put together here rather than by the library, which waits for
+// the rest of an invalid character and drops the keys typed after it.
+std::vector<Event> map_input(int input) {
+    if (input == KEY_MOUSE) {
+        g_utf8.reset();
+        return map_mouse();
+    }
+    if (input >= KEY_MIN) {
+        g_utf8.reset();
+        return {Event{map_function_key(input)}};
+    }
+    char32_t code = 0;
+    if (!g_utf8.feed(static_cast<unsigned char>(input), code)) return {};
+    return {Event{map_character(code)}};
+}
+
 void read_terminal() {
     WINDOW* window = input_window();
-    wtimeout(window, g_decoder.wait_ms(now_ms()));
-    wint_t code = 0;
-    int kind = wget_wch(window, &code);
+    int wait = g_decoder.wait_ms(now_ms());
+    wtimeout(window, wait < 0 ? READ_SLICE_MS : std::min(wait, READ_SLICE_MS));
+    int input = wgetch(window);
     std::vector<Event> decoded;
-    if (kind == ERR) {
+    if (input == ERR) {
         g_decoder.expire(now_ms(), decoded);
     } else {
-        std::vector<Event> raw;
-        if (kind == KEY_CODE_YES && code == KEY_MOUSE) raw = map_mouse();
-        else raw.push_back(Event{kind == KEY_CODE_YES ? map_function_key(code) : map_character(code)});
-        for (const Event& event : raw)
+        for (const Event& event : map_input(input))
             if (event.code != key::NONE) g_decoder.feed(event, now_ms(), decoded);
     }
-    g_queue.insert(g_queue.end(), decoded.begin(), decoded.end());
+    // While the terminal is too small for the screen nobody sees what a key
+    // would do: keys wait for nobody and are dropped.
+    if (!screen_too_small()) g_queue.insert(g_queue.end(), decoded.begin(), decoded.end());
 }
 
 }  // namespace
@@ -118,6 +146,9 @@ void read_terminal() {
 Event event_get() {
     while (g_queue.empty()) {
         if (!screen_active()) return Event{key::ESC};
+        // The screen is repainted (or the terminal gets the size message)
+        // before anyone hears of the resize.
+        if (screen_follow_resize() && !screen_too_small()) return Event{key::RESIZE};
         read_terminal();
     }
     Event event = g_queue.front();

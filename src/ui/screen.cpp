@@ -12,6 +12,7 @@
 
 #include "ui/curses_port.hpp"
 #include <term.h>
+#include "ui/help.hpp"
 #include "ui/text.hpp"
 
 namespace grabtune::ui {
@@ -56,6 +57,9 @@ int g_console_row = 0;
 int g_cursor_row = -1;
 int g_cursor_col = -1;
 std::vector<std::string> g_transcript;
+// Set by SIGWINCH; the input loop follows the new size.
+volatile std::sig_atomic_t g_resized = 0;
+bool g_too_small = false;
 
 constexpr int RESTORED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
                                     SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -72,6 +76,30 @@ void restore_on_signal(int signal_number) {
 }
 
 void restore_at_exit() { screen_end(); }
+
+void note_resize(int) { g_resized = 1; }
+
+// Our own handler keeps the terminal library from resizing its windows (it
+// installs one only where none is): shrunk below the program's windows they
+// would lose their contents. The library's screen stays the 80x25 grid;
+// without SA_RESTART a resize ends a wait for input at once.
+void catch_resize() {
+    struct sigaction action {};
+    action.sa_handler = note_resize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGWINCH, &action, nullptr);
+}
+
+int put_byte(int byte) { return std::putchar(byte); }
+
+// A terminal capability by name, through the padding it may carry.
+void put_capability(const char* name, const char* fallback) {
+    std::string capability = name;
+    const char* sequence = g_prepared ? tigetstr(capability.data()) : nullptr;
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) std::fputs(fallback, stdout);
+    else tputs(sequence, 1, put_byte);
+}
 
 void use_utf8_characters() {
     std::setlocale(LC_CTYPE, "");
@@ -98,6 +126,20 @@ std::string size_message(int rows, int cols) {
            std::to_string(cols) + " columns and " + std::to_string(rows) + " lines.";
 }
 
+// Instead of the screen, which does not fit: the terminal is cleared and
+// told why, in the lines it has. The library finished its last update in
+// plain attributes, and the next repaint clears the terminal first, so what
+// is written here past the library does not confuse it.
+void show_too_small(int rows, int cols) {
+    std::string text = "Grabtune needs a terminal of at least 80x25; this one is " + std::to_string(cols) + "x" +
+                       std::to_string(rows) + ".";
+    put_capability("clear", "\033[H\033[2J");
+    std::vector<std::string> shown = wrap_text(text, cols);  // ("lines" is a terminfo macro)
+    for (int i = 0; i < static_cast<int>(shown.size()) && i < rows; ++i)
+        std::printf("%s%s", i > 0 ? "\r\n" : "", shown[i].substr(0, std::max(cols, 1)).c_str());
+    std::fflush(stdout);
+}
+
 void init_colours() {
     g_colour = has_colors();
     if (!g_colour) return;
@@ -118,6 +160,9 @@ void begin_screen() {
         std::fprintf(stdout, "%s\n", size_message(rows, cols).c_str());
         std::exit(1);
     }
+    // Everything is drawn in the grid at the top left: a larger terminal
+    // shows the same screen, and no window ever changes size.
+    if (LINES > SCREEN_ROWS || COLS > SCREEN_COLS) resize_term(SCREEN_ROWS, SCREEN_COLS);
     raw();
     noecho();
     nonl();
@@ -181,6 +226,7 @@ bool vv_init(std::string& error) {
     if (!g_prepared) {
         use_utf8_characters();
         for (int signal_number : RESTORED_SIGNALS) std::signal(signal_number, restore_on_signal);
+        catch_resize();
         std::atexit(restore_at_exit);
         g_prepared = true;
     }
@@ -209,7 +255,7 @@ void screen_end() {
 }
 
 void screen_refresh() {
-    if (!g_active) return;
+    if (!g_active || g_too_small) return;
     update_panels();
     if (g_cursor_row >= 0) {
         curs_set(1);
@@ -227,9 +273,25 @@ void screen_cursor(int row, int col) {
 
 void screen_repaint() {
     if (!g_active) return;
+    int rows = 0, cols = 0;
+    terminal_size(rows, cols);
+    g_too_small = rows < SCREEN_ROWS || cols < SCREEN_COLS;
+    if (g_too_small) {
+        show_too_small(rows, cols);
+        return;
+    }
     clearok(curscr, TRUE);
     screen_refresh();
 }
+
+bool screen_follow_resize() {
+    if (!g_resized) return false;
+    g_resized = 0;
+    screen_repaint();
+    return true;
+}
+
+bool screen_too_small() { return g_active && g_too_small; }
 
 void screen_beep() {
     if (g_active) beep();
@@ -248,10 +310,7 @@ void screen_resume() {
 }
 
 void terminal_clear() {
-    char name[] = "clear";
-    const char* sequence = g_prepared ? tigetstr(name) : nullptr;
-    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) sequence = "\033[H\033[2J";
-    std::fputs(sequence, stdout);
+    put_capability("clear", "\033[H\033[2J");
     std::fflush(stdout);
 }
 

@@ -63,8 +63,17 @@ void screen_refresh();
 // Where the terminal cursor shows after each refresh (screen cell), or
 // hidden with a row of -1.
 void screen_cursor(int row, int col);
-// Repaints the whole terminal from the program's screen.
+// Repaints the whole terminal from the program's screen, at its top left;
+// while the terminal is smaller than 80x25 it shows a message instead (and
+// the screen is kept, to be repainted once the terminal is large enough).
 void screen_repaint();
+// After the terminal changed size (SIGWINCH), repaints as screen_repaint()
+// does and returns true; false when the size did not change. event_get()
+// calls it, and delivers key::RESIZE once the screen is shown again.
+bool screen_follow_resize();
+// Whether the terminal is too small for the screen at the moment; nothing is
+// drawn then and keys are dropped.
+bool screen_too_small();
 void screen_beep();
 
 // Hands the terminal to another program (normal mode, cursor shown) and takes
