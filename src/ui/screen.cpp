@@ -147,13 +147,27 @@ void init_colours() {
     for (int i = 0; i < ATTR_COUNT; ++i) init_pair(static_cast<short>(i + 1), STYLES[i].fg, STYLES[i].bg);
 }
 
+[[noreturn]] void refuse_terminal() {
+    std::fprintf(stderr, "Grabtune cannot use this terminal (TERM=%s).\n",
+                 std::getenv("TERM") ? std::getenv("TERM") : "");
+    std::exit(1);
+}
+
+// The screen needs the cursor moved anywhere; on a terminal that cannot do
+// it (TERM=dumb) nothing would be readable.
+bool addresses_cursor() {
+    std::string name = "cup";
+    const char* sequence = tigetstr(name.data());
+    return sequence != nullptr && sequence != reinterpret_cast<const char*>(-1);
+}
+
 void begin_screen() {
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
-        std::fprintf(stderr, "Grabtune cannot use this terminal (TERM=%s).\n",
-                     std::getenv("TERM") ? std::getenv("TERM") : "");
-        std::exit(1);
-    }
+    if (newterm(nullptr, stdout, stdin) == nullptr) refuse_terminal();
     g_active = true;
+    if (!addresses_cursor()) {
+        screen_end();
+        refuse_terminal();
+    }
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
         int rows = LINES, cols = COLS;
         screen_end();

@@ -174,5 +174,14 @@ TEST(GrabtuneSurvival, ATerminalWithoutAMouseIsServedByTheKeyboard) {
     EXPECT_EQ(term.raw_output().find("rror"), std::string::npos);
 }
 
+TEST(GrabtuneSurvival, ATerminalThatCannotPlaceTheCursorIsRefused) {
+    GrabtuneDir dir;
+    SessionOptions options = dir.options();
+    options.env["TERM"] = "dumb";
+    TerminalSession term(options);
+    EXPECT_EQ(term.wait_for_exit(), 1);
+    EXPECT_EQ(console_rows(term), banner_and({"Grabtune cannot use this terminal (TERM=dumb)."}));
+}
+
 }  // namespace
 }  // namespace grabtune::harness
