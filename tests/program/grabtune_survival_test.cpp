@@ -1,6 +1,7 @@
 // What terminals do to a running grabtune: resizes while a form is open
 // (down to a terminal too small for the screen and back), the signals that
-// end a session, input that is no key, and a terminal without a mouse.
+// end a session, input that is no key, a terminal without a mouse and one
+// that cannot place the cursor.
 #include <csignal>
 #include <filesystem>
 #include <string>
