@@ -1,8 +1,16 @@
 #include "files/product_model.hpp"
 
 #include "camera/capability_options.hpp"
+#include "registers/equation_program.hpp"
 
 namespace grabtune {
+
+// The text kept at its exact size: a large product holds megabytes of it.
+void EquationText::assign(std::optional<std::string> text) {
+    text_ = std::move(text);
+    if (text_) text_->shrink_to_fit();
+    program_ = text_ ? compile_equation(*text_) : nullptr;
+}
 
 int line_number = 0;
 int description_has_errors = 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,46 @@ inline constexpr int MAX_LABELS = 16;
 // entries are none.
 using ValueLabels = std::array<std::string, MAX_LABELS>;
 
+struct EquationProgram;
+
+// A register's or field's equation text, read like std::optional<std::string>,
+// with the program compiled from it whenever the text is set, so that a
+// computation need not read the text again. The text is only changed through
+// assignment, which keeps the two in step.
+class EquationText {
+public:
+    EquationText() = default;
+    EquationText(std::nullopt_t) {}
+    EquationText(const char* text) { assign(std::string(text)); }
+    EquationText(std::string text) { assign(std::move(text)); }
+    EquationText(std::optional<std::string> text) { assign(std::move(text)); }
+
+    explicit operator bool() const { return text_.has_value(); }
+    bool has_value() const { return text_.has_value(); }
+    const std::string& operator*() const { return *text_; }
+    const std::string* operator->() const { return &*text_; }
+    const std::string& value() const { return text_.value(); }
+    const std::optional<std::string>& text() const { return text_; }
+    void reset() { text_.reset(), program_.reset(); }
+    // None when the text fails at its first tokens; see compile_equation.
+    const EquationProgram* program() const { return program_.get(); }
+
+    friend bool operator==(const EquationText& a, const EquationText& b) { return a.text_ == b.text_; }
+    friend bool operator==(const EquationText& a, const std::optional<std::string>& b) { return a.text_ == b; }
+    friend bool operator==(const EquationText& a, const std::string& b) { return a.text_ == b; }
+    friend bool operator==(const EquationText& a, const char* b) { return a.text_ == std::string_view(b); }
+    friend bool operator==(const EquationText& a, std::nullopt_t) { return !a.text_; }
+
+private:
+    void assign(std::optional<std::string> text);
+
+    std::optional<std::string> text_;
+    std::shared_ptr<const EquationProgram> program_;  // shared by copies; never changed
+};
+
 struct RegisterField {
     std::string name;
-    std::optional<std::string> equation;
+    EquationText equation;
     std::string information;
     std::uint8_t is_regular = 1;  // 0 = protected: never has an equation
     std::uint32_t value = 0;
@@ -38,7 +76,7 @@ struct RegisterField {
 
 struct Register {
     std::string name;  // the whole name line; may hold blanks
-    std::optional<std::string> equation;
+    EquationText equation;
     std::string information;
     std::int16_t manually_altered = 0;
     std::uint32_t field_count = 1;

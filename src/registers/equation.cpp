@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "registers/equation_literal.hpp"
+#include "registers/equation_program.hpp"
 #include "registers/equation_operators.hpp"
 #include "registers/parameter_lookup.hpp"
 
@@ -15,12 +16,40 @@ namespace {
 // never part of a returned status.
 constexpr Status FINISHED = 0x40000000;
 
-// Tokens are maximal runs of characters other than the space (code 32).
-class TokenCursor {
-public:
-    explicit TokenCursor(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+// One token, classified the same way wherever it stands: the evaluator
+// decides by its position what it means (an operand, or an operator).
+enum class TokenKind : std::uint8_t { parameter, literal, op, other };
 
-    std::optional<std::string_view> next() {
+struct Token {
+    TokenKind kind = TokenKind::other;
+    EquationOperator op = EquationOperator::plus;  // kind op
+    int parameter = 0;                             // kind parameter
+    double number = 0;                             // kind literal
+};
+
+// Operators are neither names nor numbers, so testing them first gives the
+// answers of the text rules in both positions ("(" or a name, else a number,
+// for an operand; the operator table for an operator).
+Token classify(std::string_view text) {
+    Token token;
+    if (auto op = equation_operator(text)) {
+        token.kind = TokenKind::op;
+        token.op = *op;
+    } else if (auto index = lookup_general_parameter(text)) {
+        token.kind = TokenKind::parameter;
+        token.parameter = *index;
+    } else if (read_equation_literal(text, token.number)) {
+        token.kind = TokenKind::literal;
+    }
+    return token;
+}
+
+// Tokens are maximal runs of characters other than the space (code 32).
+class TextCursor {
+public:
+    explicit TextCursor(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+    std::optional<std::string_view> next_text() {
         while (at_ < text_.size() && text_[at_] == ' ') ++at_;
         if (at_ == text_.size()) return std::nullopt;
         std::size_t start = at_;
@@ -28,10 +57,62 @@ public:
         return text_.substr(start, at_ - start);
     }
 
+    std::optional<Token> next() {
+        auto text = next_text();
+        if (!text) return std::nullopt;
+        return classify(*text);
+    }
+
 private:
     std::string_view text_;
     std::size_t at_ = 0;
 };
+
+constexpr int OPERATOR_CODE = GENERAL_PARAMETER_COUNT;
+constexpr int LITERAL_CODE = OPERATOR_CODE + 9;
+constexpr int OTHER_CODE = LITERAL_CODE + 1;
+static_assert(OTHER_CODE <= 255, "token codes are one byte");
+
+// Walks a compiled program; the literals are taken in token order.
+class ProgramCursor {
+public:
+    explicit ProgramCursor(const EquationProgram& program) : program_(program) {}
+
+    std::optional<Token> next() {
+        if (at_ == program_.codes.size()) return std::nullopt;
+        int code = program_.codes[at_++];
+        Token token;
+        if (code < OPERATOR_CODE) {
+            token.kind = TokenKind::parameter;
+            token.parameter = code;
+        } else if (code < LITERAL_CODE) {
+            token.kind = TokenKind::op;
+            token.op = static_cast<EquationOperator>(code - OPERATOR_CODE);
+        } else if (code == LITERAL_CODE) {
+            token.kind = TokenKind::literal;
+            token.number = program_.literals[literal_at_++];
+        }
+        return token;
+    }
+
+private:
+    const EquationProgram& program_;
+    std::size_t at_ = 0;
+    std::size_t literal_at_ = 0;
+};
+
+std::uint8_t token_code(const Token& token, EquationProgram& program) {
+    switch (token.kind) {
+        case TokenKind::parameter: return static_cast<std::uint8_t>(token.parameter);
+        case TokenKind::op: return static_cast<std::uint8_t>(OPERATOR_CODE + static_cast<int>(token.op));
+        case TokenKind::literal: program.literals.push_back(token.number); return LITERAL_CODE;
+        default: return OTHER_CODE;
+    }
+}
+
+bool is_operator(const std::optional<Token>& token, EquationOperator op) {
+    return token && token->kind == TokenKind::op && token->op == op;
+}
 
 // One expression nesting level.
 struct Level {
@@ -43,9 +124,10 @@ struct Level {
 
 // One evaluation: the shared cursor and the nesting depth. `exhausted` ends
 // the whole evaluation at once, as a failed allocation would.
+template <typename Cursor>
 struct Evaluation {
     const ValueSet& values;
-    TokenCursor cursor;
+    Cursor cursor;
     int depth = 0;
     bool exhausted = false;
 
@@ -60,17 +142,16 @@ void apply_pending(Level& level) {
     level.status |= apply_equation_operator(level.pending, level.accumulator, level.right);
 }
 
-void Evaluation::read_operand(Level& level) {
+template <typename Cursor>
+void Evaluation<Cursor>::read_operand(Level& level) {
     if (has_error(level)) return;
     auto token = cursor.next();
-    if (!token) {
-        level.status |= EQ_BAD_OPERAND;
-    } else if (*token == "(") {
+    if (is_operator(token, EquationOperator::open)) {
         evaluate_group(level);
-    } else if (auto index = lookup_general_parameter(*token)) {
-        level.right = values[*index].value;  // read as unsigned
-    } else if (double number = 0; read_equation_literal(*token, number)) {
-        level.right = number;
+    } else if (token && token->kind == TokenKind::parameter) {
+        level.right = values[token->parameter].value;  // read as unsigned
+    } else if (token && token->kind == TokenKind::literal) {
+        level.right = token->number;
     } else {
         level.status |= EQ_BAD_OPERAND;
     }
@@ -79,7 +160,8 @@ void Evaluation::read_operand(Level& level) {
 // Runs after the "(" has been read; ends at ")" or at the group's first error
 // (the token after the failing operand is still read), and hands its
 // accumulator and status bits to the enclosing level.
-void Evaluation::evaluate_group(Level& enclosing) {
+template <typename Cursor>
+void Evaluation<Cursor>::evaluate_group(Level& enclosing) {
     if (depth >= EQ_MAX_GROUP_DEPTH) {
         exhausted = true;
         return;
@@ -91,13 +173,12 @@ void Evaluation::evaluate_group(Level& enclosing) {
         if (exhausted) break;
         apply_pending(group);
         auto token = cursor.next();
-        if (token && *token == ")") break;
-        auto op = token ? equation_operator(*token) : std::nullopt;
-        if (!op) {
+        if (is_operator(token, EquationOperator::close)) break;
+        if (!token || token->kind != TokenKind::op) {
             group.status |= EQ_SYNTAX;
             break;
         }
-        group.pending = *op;
+        group.pending = token->op;
         if (group.status != 0) break;
     }
     --depth;
@@ -106,21 +187,22 @@ void Evaluation::evaluate_group(Level& enclosing) {
 }
 
 // "value" and "=" open every equation.
-Status check_heading(TokenCursor& cursor) {
-    auto first = cursor.next();
+Status check_heading(TextCursor& cursor) {
+    auto first = cursor.next_text();
     if (!first || *first != "value") return EQ_BAD_OPERAND;
-    auto second = cursor.next();
+    auto second = cursor.next_text();
     if (!second || *second != "=") return EQ_SYNTAX;
     return 0;
 }
 
-void read_operator_or_finish(Evaluation& evaluation, Level& level) {
+template <typename Cursor>
+void read_operator_or_finish(Evaluation<Cursor>& evaluation, Level& level) {
     if (has_error(level)) return;
     auto token = evaluation.cursor.next();
     if (!token) {
         level.status = FINISHED;
-    } else if (auto op = equation_operator(*token)) {
-        level.pending = *op;
+    } else if (token->kind == TokenKind::op) {
+        level.pending = token->op;
     } else {
         level.status |= EQ_SYNTAX;
     }
@@ -141,13 +223,13 @@ void check_range(Level& level, int is_signed) {
     }
 }
 
-}  // namespace
-
-Status evaluate_equation(const ValueSet& values, std::string_view text, int is_signed,
-                         std::uint32_t& destination) {
-    Evaluation evaluation{values, TokenCursor(text)};
+// The outermost level, after the heading: the same steps for the text and
+// for a compiled program.
+template <typename Cursor>
+Status evaluate(Evaluation<Cursor>& evaluation, Status heading, int is_signed,
+                std::uint32_t& destination) {
     Level level;
-    level.status = check_heading(evaluation.cursor);
+    level.status = heading;
     while ((level.status & (STATUS_ERROR | FINISHED)) == 0) {
         evaluation.read_operand(level);
         if (evaluation.exhausted) return EQ_NO_MEMORY;
@@ -161,6 +243,31 @@ Status evaluate_equation(const ValueSet& values, std::string_view text, int is_s
         destination = static_cast<std::uint32_t>(static_cast<std::int64_t>(level.accumulator));
     }
     return level.status & ~FINISHED;
+}
+
+}  // namespace
+
+Status evaluate_equation(const ValueSet& values, std::string_view text, int is_signed,
+                         std::uint32_t& destination) {
+    Evaluation<TextCursor> evaluation{values, TextCursor(text)};
+    Status heading = check_heading(evaluation.cursor);
+    return evaluate(evaluation, heading, is_signed, destination);
+}
+
+std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
+    TextCursor cursor(text);
+    if (check_heading(cursor) != 0) return nullptr;
+    auto program = std::make_shared<EquationProgram>();
+    while (auto token = cursor.next()) program->codes.push_back(token_code(*token, *program));
+    program->codes.shrink_to_fit();
+    program->literals.shrink_to_fit();
+    return program;
+}
+
+Status evaluate_program(const ValueSet& values, const EquationProgram& program, int is_signed,
+                        std::uint32_t& destination) {
+    Evaluation<ProgramCursor> evaluation{values, ProgramCursor(program)};
+    return evaluate(evaluation, 0, is_signed, destination);
 }
 
 }  // namespace grabtune

@@ -1,11 +1,13 @@
 // The operators of the equation language and their application.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "files/status.hpp"
+#include "registers/equation.hpp"
 
 namespace grabtune {
 
@@ -14,13 +16,43 @@ enum class EquationOperator { plus, minus, times, divide, equals, bit_and, bit_o
 // The operator spelled by a token in operator position, or none.
 std::optional<EquationOperator> equation_operator(std::string_view token);
 
+// low_32_bits of a value too large for a 64-bit integer.
+std::uint32_t low_32_bits_far(double finite);
+
+// Low 32 bits (two's complement) of a finite value truncated toward zero,
+// however large; defined for every finite double. Inline, as the operators
+// below: a computation applies millions of them.
+inline std::uint32_t low_32_bits(double finite) {
+    // Within 64 bits the integer conversion truncates and keeps the low bits
+    // exactly, and is much cheaper than fmod.
+    if (finite > -9.2e18 && finite < 9.2e18)
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(finite));
+    return low_32_bits_far(finite);
+}
+
 // Applies `op` to the accumulator; returns the status bits it causes (0, a
 // division by zero, a syntax error for "=", "(" and ")", or an overflow when
 // "&" or "|" meets an operand that is not a finite number).
-Status apply_equation_operator(EquationOperator op, double& accumulator, double right);
-
-// Low 32 bits (two's complement) of a finite value truncated toward zero,
-// however large; defined for every finite double.
-std::uint32_t low_32_bits(double finite);
+inline Status apply_equation_operator(EquationOperator op, double& accumulator, double right) {
+    // Converting a non-finite double to an integer is undefined, so such an
+    // operand of "&" or "|" is an overflow, like a non-finite final result.
+    switch (op) {
+        case EquationOperator::plus: accumulator += right; return 0;
+        case EquationOperator::minus: accumulator -= right; return 0;
+        case EquationOperator::times: accumulator *= right; return 0;
+        case EquationOperator::divide:
+            if (right == 0) return EQ_DIVISION_BY_ZERO;
+            accumulator /= right;
+            return 0;
+        case EquationOperator::bit_and:
+        case EquationOperator::bit_or: {
+            if (!std::isfinite(accumulator) || !std::isfinite(right)) return EQ_OVERFLOW;
+            std::uint32_t left_bits = low_32_bits(accumulator), right_bits = low_32_bits(right);
+            accumulator = op == EquationOperator::bit_and ? (left_bits & right_bits) : (left_bits | right_bits);
+            return 0;
+        }
+        default: return EQ_SYNTAX;
+    }
+}
 
 }  // namespace grabtune
