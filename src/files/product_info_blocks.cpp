@@ -3,7 +3,9 @@
 #include <istream>
 
 #include "files/line_reader.hpp"
+#include "files/product_info_equation.hpp"
 #include "registers/equation.hpp"
+#include "registers/equation_program.hpp"
 
 namespace grabtune {
 
@@ -78,8 +80,11 @@ Status read_value_block(std::istream& stream, ValueBlock& block) {
     return status;
 }
 
-Status read_equation_block(std::istream& stream, const ValueSet& values, int is_signed,
-                           bool is_regular, std::optional<std::string>& equation) {
+namespace {
+
+// The lines of an equation block joined with one blank; none for a block of
+// only "eo_equation".
+Status read_equation_lines(std::istream& stream, bool is_regular, std::optional<std::string>& equation) {
     std::string line;
     Status status = read_block_line(stream, line);
     if (is_error(status)) return status;
@@ -97,9 +102,38 @@ Status read_equation_block(std::istream& stream, const ValueSet& values, int is_
         text += ' ';
         text += line;
     }
+    equation = std::move(text);
+    return 0;
+}
+
+}  // namespace
+
+Status read_equation_block(std::istream& stream, const ValueSet& values, int is_signed,
+                           bool is_regular, std::optional<std::string>& equation) {
+    std::optional<std::string> text;
+    Status status = read_equation_lines(stream, is_regular, text);
+    if (is_error(status)) return status;
     std::uint32_t scratch = 0;
-    status = evaluate_equation(values, text, is_signed, scratch);
+    if (text) status = evaluate_equation(values, *text, is_signed, scratch);
     if (!is_error(status)) equation = std::move(text);
+    return status;
+}
+
+// The equation is compiled once, as it is set, and that program is what is
+// evaluated here: reading the text a second time would make the load of a
+// large product much slower.
+Status read_item_equation(std::istream& stream, const ValueSet& values, int is_signed,
+                          bool is_regular, EquationText& equation) {
+    std::optional<std::string> text;
+    Status status = read_equation_lines(stream, is_regular, text);
+    if (is_error(status)) return status;
+    EquationText compiled = std::move(text);
+    std::uint32_t scratch = 0;
+    if (compiled.program())
+        status = evaluate_program(values, *compiled.program(), is_signed, scratch);
+    else if (compiled)
+        status = evaluate_equation(values, *compiled, is_signed, scratch);
+    if (!is_error(status)) equation = std::move(compiled);
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/line_reader.hpp"
 #include "files/product_info_blocks.hpp"
+#include "files/product_info_equation.hpp"
 
 namespace grabtune {
 
@@ -25,9 +26,7 @@ Status read_item_blocks(std::istream& stream, const ValueSet& values, bool is_re
     Status status = read_value_block(stream, block);
     if (is_error(status)) return status;
     take_value_block(item, block);
-    std::optional<std::string> equation;
-    status = read_equation_block(stream, values, item.is_signed, is_regular, equation);
-    if (!is_error(status)) item.equation = std::move(equation);
+    status = read_item_equation(stream, values, item.is_signed, is_regular, item.equation);
     if (!is_error(status)) status |= read_labels_block(stream, item.width, item.is_signed, item.value_labels);
     return status;
 }
