@@ -32,7 +32,8 @@ struct Token {
 // for an operand; the operator table for an operator).
 Token classify(std::string_view text) {
     Token token;
-    if (auto op = equation_operator(text)) {
+    // Every operator is one character; longer tokens skip the table.
+    if (auto op = text.size() == 1 ? equation_operator(text) : std::nullopt) {
         token.kind = TokenKind::op;
         token.op = *op;
     } else if (auto index = lookup_general_parameter(text)) {
