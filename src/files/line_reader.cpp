@@ -31,6 +31,8 @@ RawLine take_line(std::istream& stream) {
         return line;
     }
     std::streambuf& buffer = *stream.rdbuf();
+    char text[READ_LIMIT];
+    int length = 0;
     while (line.consumed < READ_LIMIT) {
         const int c = buffer.sbumpc();
         if (c == traits::eof()) {
@@ -47,8 +49,9 @@ RawLine take_line(std::istream& stream) {
                 break;
             }
         }
-        line.text.push_back(static_cast<char>(c));
+        text[length++] = static_cast<char>(c);
     }
+    line.text.assign(text, static_cast<std::size_t>(length));
     return line;
 }
 

@@ -13,8 +13,25 @@ namespace grabtune {
 
 enum class EquationOperator { plus, minus, times, divide, equals, bit_and, bit_or, open, close };
 
-// The operator spelled by a token in operator position, or none.
-std::optional<EquationOperator> equation_operator(std::string_view token);
+// The operator spelled by a token in operator position, or none. Every
+// operator is one character; a look-up runs for every token of every equation
+// a product holds, so it is an inline switch rather than a table scan.
+inline std::optional<EquationOperator> equation_operator(std::string_view token) {
+    if (token.size() != 1) return std::nullopt;
+    switch (token[0]) {
+        case '+': return EquationOperator::plus;
+        case '-': return EquationOperator::minus;
+        case '*': return EquationOperator::times;
+        case '/': return EquationOperator::divide;
+        case '=': return EquationOperator::equals;
+        case '&': return EquationOperator::bit_and;
+        case '|': return EquationOperator::bit_or;
+        case '(': return EquationOperator::open;
+        case ')': return EquationOperator::close;
+        default: return std::nullopt;
+    }
+}
+
 
 // low_32_bits of a value too large for a 64-bit integer.
 std::uint32_t low_32_bits_far(double finite);
