@@ -48,6 +48,7 @@ Status read_information_block(std::istream& stream, std::string& text) {
         if (taken == MAX_INFORMATION_LINES + 1) return ST_TOO_MANY_LINES;
         if (line == "eo_information") break;
     }
+    collected.shrink_to_fit();  // kept for the whole run, for every item
     text = std::move(collected);
     return 0;
 }
@@ -145,13 +146,12 @@ Status read_labels_block(std::istream& stream, int width, int is_signed, ValueLa
     if (line != "define_value") return ST_MALFORMED_LINE;
     if (is_signed) return ST_NOT_ALLOWED;
     if (width < 1 || width > MAX_LABELLED_WIDTH) return ST_LIMIT_EXCEEDED;
-    static const char digits[] = "0123456789abcdef";
-    const int count = 1 << width;
-    for (int k = 0; k < count; ++k) {
-        status = read_block_line(stream, line, NAME_CAPACITY);
+    std::vector<std::string> texts(std::size_t{1} << width);
+    for (std::string& text : texts) {
+        status = read_block_line(stream, text, NAME_CAPACITY);
         if (is_error(status)) return status;
-        labels[static_cast<std::size_t>(k)] = std::string(7, ' ') + digits[k] + "H  " + line;
     }
+    labels.assign(std::move(texts));
     return 0;
 }
 

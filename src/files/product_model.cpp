@@ -5,11 +5,35 @@
 
 namespace grabtune {
 
-// The text kept at its exact size: a large product holds megabytes of it.
+// A text that must be kept is kept at its exact size: a large product holds
+// megabytes of it.
 void EquationText::assign(std::optional<std::string> text) {
     text_ = std::move(text);
-    if (text_) text_->shrink_to_fit();
     program_ = text_ ? compile_equation(*text_) : nullptr;
+    if (program_ && program_->spelled_back)
+        text_.reset();
+    else if (text_)
+        text_->shrink_to_fit();
+}
+
+std::string EquationText::value() const { return text_ ? *text_ : spell_equation(*program_); }
+
+std::optional<std::string> EquationText::text() const {
+    if (!has_value()) return std::nullopt;
+    return value();
+}
+
+std::string ValueLabels::operator[](std::size_t value) const {
+    if (value >= texts_.size()) return {};
+    static const char digits[] = "0123456789abcdef";
+    return std::string(7, ' ') + digits[value] + "H  " + texts_[value];
+}
+
+void ValueLabels::assign(std::vector<std::string> texts) {
+    if (texts.size() > MAX_LABELS) texts.resize(MAX_LABELS);
+    for (std::string& text : texts) text.shrink_to_fit();
+    texts.shrink_to_fit();
+    texts_ = std::move(texts);
 }
 
 int line_number = 0;

@@ -3,7 +3,6 @@
 // description, and the DCF state.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,17 +18,34 @@ inline constexpr int MAX_REGISTERS = 200;
 inline constexpr int MAX_FIELDS = 32;
 inline constexpr int MAX_LABELS = 16;
 
-// Labels of an item's values, stored ready for a choice list: 7 blanks, the
-// value as one lower-case hex digit, "H", 2 blanks, the label text. Empty
-// entries are none.
-using ValueLabels = std::array<std::string, MAX_LABELS>;
+// Labels of an item's values, given out ready for a choice list: 7 blanks,
+// the value as one lower-case hex digit, "H", 2 blanks, the label text.
+// Only the texts are kept (a large product has thousands of labelled items),
+// for the values 0 up to their count; the others have none.
+class ValueLabels {
+public:
+    ValueLabels() = default;
+    explicit ValueLabels(std::vector<std::string> texts) { assign(std::move(texts)); }
+
+    // The entry of `value`; empty when it has no label.
+    std::string operator[](std::size_t value) const;
+    // Label texts of the values 0, 1, ... in order; at most MAX_LABELS.
+    void assign(std::vector<std::string> texts);
+
+    friend bool operator==(const ValueLabels&, const ValueLabels&) = default;
+
+private:
+    std::vector<std::string> texts_;
+};
 
 struct EquationProgram;
 
 // A register's or field's equation text, read like std::optional<std::string>,
 // with the program compiled from it whenever the text is set, so that a
-// computation need not read the text again. The text is only changed through
-// assignment, which keeps the two in step.
+// computation need not read the text again. A text its program spells back
+// exactly (single blanks, numbers written plainly: what product files
+// mostly hold) is not kept beside the program but written again when asked
+// for. The text is only changed through assignment, which keeps the two in step.
 class EquationText {
 public:
     EquationText() = default;
@@ -38,26 +54,26 @@ public:
     EquationText(std::string text) { assign(std::move(text)); }
     EquationText(std::optional<std::string> text) { assign(std::move(text)); }
 
-    explicit operator bool() const { return text_.has_value(); }
-    bool has_value() const { return text_.has_value(); }
-    const std::string& operator*() const { return *text_; }
-    const std::string* operator->() const { return &*text_; }
-    const std::string& value() const { return text_.value(); }
-    const std::optional<std::string>& text() const { return text_; }
+    explicit operator bool() const { return has_value(); }
+    bool has_value() const { return text_.has_value() || program_ != nullptr; }
+    // Precondition: has_value().
+    std::string operator*() const { return value(); }
+    std::string value() const;
+    std::optional<std::string> text() const;
     void reset() { text_.reset(), program_.reset(); }
     // None when the text fails at its first tokens; see compile_equation.
     const EquationProgram* program() const { return program_.get(); }
 
-    friend bool operator==(const EquationText& a, const EquationText& b) { return a.text_ == b.text_; }
-    friend bool operator==(const EquationText& a, const std::optional<std::string>& b) { return a.text_ == b; }
-    friend bool operator==(const EquationText& a, const std::string& b) { return a.text_ == b; }
-    friend bool operator==(const EquationText& a, const char* b) { return a.text_ == std::string_view(b); }
-    friend bool operator==(const EquationText& a, std::nullopt_t) { return !a.text_; }
+    friend bool operator==(const EquationText& a, const EquationText& b) { return a.text() == b.text(); }
+    friend bool operator==(const EquationText& a, const std::optional<std::string>& b) { return a.text() == b; }
+    friend bool operator==(const EquationText& a, const std::string& b) { return a.text() == b; }
+    friend bool operator==(const EquationText& a, const char* b) { return a.text() == std::string_view(b); }
+    friend bool operator==(const EquationText& a, std::nullopt_t) { return !a.has_value(); }
 
 private:
     void assign(std::optional<std::string> text);
 
-    std::optional<std::string> text_;
+    std::optional<std::string> text_;                  // none when the program spells it back
     std::shared_ptr<const EquationProgram> program_;  // shared by copies; never changed
 };
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "registers/equation_fast.hpp"
 #include "registers/equation_literal.hpp"
 #include "registers/equation_program.hpp"
+#include "registers/equation_spelling.hpp"
 #include "registers/equation_operators.hpp"
 #include "registers/parameter_lookup.hpp"
 
@@ -32,8 +34,7 @@ struct Token {
 // for an operand; the operator table for an operator).
 Token classify(std::string_view text) {
     Token token;
-    // Every operator is one character; longer tokens skip the table.
-    if (auto op = text.size() == 1 ? equation_operator(text) : std::nullopt) {
+    if (auto op = equation_operator(text)) {
         token.kind = TokenKind::op;
         token.op = *op;
     } else if (auto index = lookup_general_parameter(text)) {
@@ -69,11 +70,6 @@ private:
     std::size_t at_ = 0;
 };
 
-constexpr int OPERATOR_CODE = GENERAL_PARAMETER_COUNT;
-constexpr int LITERAL_CODE = OPERATOR_CODE + 9;
-constexpr int OTHER_CODE = LITERAL_CODE + 1;
-static_assert(OTHER_CODE <= 255, "token codes are one byte");
-
 // Walks a compiled program; the literals are taken in token order.
 class ProgramCursor {
 public:
@@ -83,13 +79,13 @@ public:
         if (at_ == program_.codes.size()) return std::nullopt;
         int code = program_.codes[at_++];
         Token token;
-        if (code < OPERATOR_CODE) {
+        if (code < EQ_OPERATOR_CODE) {
             token.kind = TokenKind::parameter;
             token.parameter = code;
-        } else if (code < LITERAL_CODE) {
+        } else if (code < EQ_LITERAL_CODE) {
             token.kind = TokenKind::op;
-            token.op = static_cast<EquationOperator>(code - OPERATOR_CODE);
-        } else if (code == LITERAL_CODE) {
+            token.op = static_cast<EquationOperator>(code - EQ_OPERATOR_CODE);
+        } else if (code == EQ_LITERAL_CODE) {
             token.kind = TokenKind::literal;
             token.number = program_.literals[literal_at_++];
         }
@@ -105,9 +101,9 @@ private:
 std::uint8_t token_code(const Token& token, EquationProgram& program) {
     switch (token.kind) {
         case TokenKind::parameter: return static_cast<std::uint8_t>(token.parameter);
-        case TokenKind::op: return static_cast<std::uint8_t>(OPERATOR_CODE + static_cast<int>(token.op));
-        case TokenKind::literal: program.literals.push_back(token.number); return LITERAL_CODE;
-        default: return OTHER_CODE;
+        case TokenKind::op: return static_cast<std::uint8_t>(EQ_OPERATOR_CODE + static_cast<int>(token.op));
+        case TokenKind::literal: program.literals.push_back(token.number); return EQ_LITERAL_CODE;
+        default: return EQ_OTHER_CODE;
     }
 }
 
@@ -224,6 +220,18 @@ void check_range(Level& level, int is_signed) {
     }
 }
 
+// The end of every evaluation: the range check (which runs even after an
+// error) and the destination, written only on success.
+Status finish(Level& level, int is_signed, std::uint32_t& destination) {
+    check_range(level, is_signed);
+    if (level.status == FINISHED) {
+        // In range now: the conversion truncates toward zero, and the cast to
+        // 32 bits gives the two's complement pattern of a negative result.
+        destination = static_cast<std::uint32_t>(static_cast<std::int64_t>(level.accumulator));
+    }
+    return level.status & ~FINISHED;
+}
+
 // The outermost level, after the heading: the same steps for the text and
 // for a compiled program.
 template <typename Cursor>
@@ -237,13 +245,13 @@ Status evaluate(Evaluation<Cursor>& evaluation, Status heading, int is_signed,
         apply_pending(level);
         read_operator_or_finish(evaluation, level);
     }
-    check_range(level, is_signed);
-    if (level.status == FINISHED) {
-        // In range now: the conversion truncates toward zero, and the cast to
-        // 32 bits gives the two's complement pattern of a negative result.
-        destination = static_cast<std::uint32_t>(static_cast<std::int64_t>(level.accumulator));
-    }
-    return level.status & ~FINISHED;
+    return finish(level, is_signed, destination);
+}
+
+// Whether spell_equation writes the token as it stands in the text.
+bool plain_spelling(const Token& token, std::string_view text) {
+    if (token.kind == TokenKind::literal) return spell_literal(token.number) == text;
+    return token.kind != TokenKind::other;
 }
 
 }  // namespace
@@ -259,15 +267,40 @@ std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
     TextCursor cursor(text);
     if (check_heading(cursor) != 0) return nullptr;
     auto program = std::make_shared<EquationProgram>();
-    while (auto token = cursor.next()) program->codes.push_back(token_code(*token, *program));
+    constexpr std::string_view heading = "value =";
+    RespellingWriter respellings(program->respellings);
+    std::size_t previous_end = heading.size();
+    while (auto token_text = cursor.next_text()) {
+        Token token = classify(*token_text);
+        auto at = static_cast<std::size_t>(token_text->data() - text.data());
+        respellings.token(at - previous_end, *token_text, plain_spelling(token, *token_text));
+        previous_end = at + token_text->size();
+        program->codes.push_back(token_code(token, *program));
+    }
+    respellings.end(text.size() - previous_end);
+    convert_to_steps(*program);
     program->codes.shrink_to_fit();
     program->literals.shrink_to_fit();
+    program->respellings.shrink_to_fit();
+    program->spelled_back = text.substr(0, heading.size()) == heading && text.find('\0') == text.npos;
     return program;
 }
 
+// A program in the step form runs on the fast path; the general evaluator
+// gives the malformed ones, and any operator failure, their exact status.
 Status evaluate_program(const ValueSet& values, const EquationProgram& program, int is_signed,
                         std::uint32_t& destination) {
-    Evaluation<ProgramCursor> evaluation{values, ProgramCursor(program)};
+    if (program.steps.empty()) {
+        Evaluation<ProgramCursor> evaluation{values, ProgramCursor(program)};
+        return evaluate(evaluation, 0, is_signed, destination);
+    }
+    Level level;
+    if (run_steps(values, program, level.accumulator)) {
+        level.status = FINISHED;
+        return finish(level, is_signed, destination);
+    }
+    const EquationProgram tokens = token_form(program);
+    Evaluation<ProgramCursor> evaluation{values, ProgramCursor(tokens)};
     return evaluate(evaluation, 0, is_signed, destination);
 }
 

@@ -9,8 +9,7 @@ HexRange value_range(int width) { return HexRange{0, field_mask(width)}; }
 bool has_value_labels(const ValueLabels& labels) { return !labels[0].empty(); }
 
 std::string value_label_text(const ValueLabels& labels, std::uint32_t value) {
-    if (value >= labels.size()) return {};
-    const std::string& entry = labels[value];
+    const std::string entry = labels[value];
     if (entry.size() <= LABEL_TEXT_START) return {};
     return entry.substr(LABEL_TEXT_START, LABEL_COLUMNS);
 }

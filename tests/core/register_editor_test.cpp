@@ -29,14 +29,7 @@ Register with_fields(std::vector<RegisterField> fields) {
     return reg;
 }
 
-// Entries as the product file reader stores them.
-ValueLabels labels(const std::vector<std::string>& texts) {
-    ValueLabels stored;
-    const char digits[] = "0123456789abcdef";
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        stored[k] = std::string(7, ' ') + digits[k] + "H  " + texts[k];
-    return stored;
-}
+ValueLabels labels(const std::vector<std::string>& texts) { return ValueLabels(texts); }
 
 TEST(RegisterEditorLayout, RowsWidthsAndRanges) {
     EXPECT_EQ(register_row(0), 3);
