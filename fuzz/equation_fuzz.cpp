@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (status != 0 && destination != 0x5A5A5A5A) __builtin_trap();  // written on failure
             if (!program) continue;
             std::uint32_t compiled = 0x5A5A5A5A;
-            if (evaluate_program(*values, *program, is_signed, compiled) != status) __builtin_trap();
-            if (compiled != destination) __builtin_trap();
+            const Status compiled_status = evaluate_program(*values, *program, is_signed, compiled);
+            if (compiled_status != status || compiled != destination) __builtin_trap();
         }
     }
     return 0;

@@ -249,7 +249,7 @@ Status evaluate(Evaluation<Cursor>& evaluation, Status heading, int is_signed,
 }
 
 // Whether spell_equation writes the token as it stands in the text.
-bool plain_spelling(const Token& token, std::string_view text) {
+bool written_plainly(const Token& token, std::string_view text) {
     if (token.kind == TokenKind::literal) return spell_literal(token.number) == text;
     return token.kind != TokenKind::other;
 }
@@ -273,7 +273,7 @@ std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
     while (auto token_text = cursor.next_text()) {
         Token token = classify(*token_text);
         auto at = static_cast<std::size_t>(token_text->data() - text.data());
-        respellings.token(at - previous_end, *token_text, plain_spelling(token, *token_text));
+        respellings.token(at - previous_end, *token_text, written_plainly(token, *token_text));
         previous_end = at + token_text->size();
         program->codes.push_back(token_code(token, *program));
     }
@@ -282,7 +282,8 @@ std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
     program->codes.shrink_to_fit();
     program->literals.shrink_to_fit();
     program->respellings.shrink_to_fit();
-    program->spelled_back = text.substr(0, heading.size()) == heading && text.find('\0') == text.npos;
+    program->spelled_back =
+        text.substr(0, heading.size()) == heading && text.find('\0') == std::string_view::npos;
     return program;
 }
 
@@ -290,18 +291,17 @@ std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
 // gives the malformed ones, and any operator failure, their exact status.
 Status evaluate_program(const ValueSet& values, const EquationProgram& program, int is_signed,
                         std::uint32_t& destination) {
-    if (program.steps.empty()) {
-        Evaluation<ProgramCursor> evaluation{values, ProgramCursor(program)};
+    auto evaluate_tokens = [&](const EquationProgram& tokens) {
+        Evaluation<ProgramCursor> evaluation{values, ProgramCursor(tokens)};
         return evaluate(evaluation, 0, is_signed, destination);
-    }
+    };
+    if (program.steps.empty()) return evaluate_tokens(program);
     Level level;
     if (run_steps(values, program, level.accumulator)) {
         level.status = FINISHED;
         return finish(level, is_signed, destination);
     }
-    const EquationProgram tokens = token_form(program);
-    Evaluation<ProgramCursor> evaluation{values, ProgramCursor(tokens)};
-    return evaluate(evaluation, 0, is_signed, destination);
+    return evaluate_tokens(token_form(program));
 }
 
 }  // namespace grabtune

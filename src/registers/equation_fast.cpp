@@ -21,8 +21,9 @@ constexpr int SLOT_COUNT = 7;
 constexpr int STEP_CLOSE = SLOT_COUNT * 4;
 
 constexpr EquationOperator slot_operators[SLOT_COUNT] = {
-    EquationOperator::plus,   EquationOperator::plus,    EquationOperator::minus, EquationOperator::times,
-    EquationOperator::divide, EquationOperator::bit_and, EquationOperator::bit_or,
+    EquationOperator::plus,   EquationOperator::plus,    EquationOperator::minus,
+    EquationOperator::times,  EquationOperator::divide,  EquationOperator::bit_and,
+    EquationOperator::bit_or,
 };
 
 constexpr int code_of(EquationOperator op) { return EQ_OPERATOR_CODE + static_cast<int>(op); }
@@ -182,7 +183,8 @@ bool run_steps(const ValueSet& values, const EquationProgram& program, double& r
                 const double right = accumulator;
                 const Group& enclosing = groups[--depth];
                 accumulator = enclosing.accumulator;
-                if (apply_equation_operator(enclosing.pending, accumulator, right) != 0) return false;
+                if (apply_equation_operator(enclosing.pending, accumulator, right) != 0)
+                    return false;
                 break;
             }
         }

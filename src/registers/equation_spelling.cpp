@@ -73,7 +73,8 @@ private:
     std::string_view spelling_;
 };
 
-void plain_spelling(std::string& text, const EquationProgram& program, int code, std::size_t literal) {
+void append_plain_spelling(std::string& text, const EquationProgram& program, int code,
+                           std::size_t literal) {
     static constexpr char operators[] = "+-*/=&|()";
     if (code < EQ_OPERATOR_CODE)
         text += general_parameter_name(code);
@@ -127,13 +128,14 @@ std::string spell_equation(const EquationProgram& stored) {
         text.append(respellings.blanks(index), ' ');
         std::string_view own = respellings.spelling(index);
         if (own.empty())
-            plain_spelling(text, program, code, literal);
+            append_plain_spelling(text, program, code, literal);
         else
             text += own;
         if (code == EQ_LITERAL_CODE) ++literal;
         respellings.passed(index);
     }
-    if (respellings.noted(program.codes.size())) text.append(respellings.blanks(program.codes.size()), ' ');
+    const std::size_t end = program.codes.size();
+    if (respellings.noted(end)) text.append(respellings.blanks(end), ' ');
     return text;
 }
 

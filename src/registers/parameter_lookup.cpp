@@ -44,7 +44,8 @@ private:
     static std::size_t hash(std::string_view name) {
         std::uint32_t h = static_cast<std::uint32_t>(name.size()) * 0x9E3779B1u;
         std::size_t from = name.size() > 8 ? name.size() - 8 : 0;
-        for (std::size_t i = from; i < name.size(); ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
+        for (std::size_t i = from; i < name.size(); ++i)
+            h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
         h ^= static_cast<unsigned char>(name[0]) * 0x85EBCA6Bu;
         return (h ^ (h >> 15)) % SLOTS;
     }
