@@ -24,15 +24,20 @@ inline constexpr std::string_view DCF_EOF = "[EOF]";
 inline constexpr std::string_view DCF_MANUALLY_ALTERED = "manually_altered";
 inline constexpr std::string_view DCF_NOT_MODIFIED = "not_modified";
 
-// An open output file. The first failed write marks it failed and the later
-// writes are skipped; the caller turns `failed` into its status.
+// An open output file. Text is gathered in `pending` and handed to the file
+// in large pieces (a DCF in one), not line by line; sink_flush hands on the
+// rest and must come before the file is finished. The first failed write
+// marks the sink failed and the later text is dropped; the caller turns
+// `failed` into its status.
 struct DcfSink {
     std::FILE* file = nullptr;
     bool failed = false;
+    std::string pending{};
 };
 
 void sink_text(DcfSink& sink, std::string_view text);
 void sink_line(DcfSink& sink, std::string_view text);  // text and CR LF
+void sink_flush(DcfSink& sink);
 
 // The sections as the program writes them, each with its section line.
 void write_dcf_header(DcfSink& sink, const ProductModel& model, std::string_view date);

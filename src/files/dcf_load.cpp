@@ -3,6 +3,7 @@
 // comment and date untouched; only a load without the error bit is committed.
 #include <cerrno>
 #include <fstream>
+#include <optional>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
@@ -41,15 +42,17 @@ Status read_header(ProductModel& scratch, std::istream& stream) {
 template <typename Entry>
 Status read_entries(std::istream& stream, int& count, Entry entry) {
     count = 0;
+    std::string line;  // one buffer for the whole section
     for (;;) {
         skip_comment_lines(stream);
         if (next_char(stream) == '[') return 0;
-        std::string line;
         Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
         if (is_error(status)) return status;
-        const auto words = split_words(line);
-        if (words.size() < 2) return ST_MALFORMED_LINE;
-        status = entry(words[0], words[1]);
+        std::size_t position = 0;
+        const std::string_view name = next_word(line, position);
+        const std::string_view value = next_word(line, position);
+        if (value.empty()) return ST_MALFORMED_LINE;  // fewer than two words
+        status = entry(name, value);
         if (is_error(status)) return status;
         ++count;
     }
@@ -97,11 +100,32 @@ Status read_register_marks(ProductModel& scratch, std::istream& stream) {
     return entry_count_status(count, scratch.register_count());
 }
 
+// Whether no two catalogue names are alike, so that a name equal to the one
+// at some index has that index as its first (and only) one.
+bool catalogue_names_unique() {
+    static const bool unique = [] {
+        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+            if (find_general_parameter(general_parameter_name(i)) != i) return false;
+        return true;
+    }();
+    return unique;
+}
+
+// The catalogue index of `name`, or none. A DCF written by the program lists
+// the parameters in catalogue order, so the entry after `count` others is
+// tried first.
+std::optional<int> general_parameter_index(std::string_view name, int count) {
+    if (count < GENERAL_PARAMETER_COUNT && name == general_parameter_name(count) &&
+        catalogue_names_unique())
+        return count;
+    return find_general_parameter(name);
+}
+
 Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
     int count = 0;
     const Status status = read_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
-        const auto index = find_general_parameter(name);
+        const auto index = general_parameter_index(name, count);
         if (!index) return ST_MALFORMED_LINE;
         return parse_ulong(value, scratch.general_parameters[*index].value);
     });
@@ -115,10 +139,10 @@ Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
 
 // The lines of an entry section that a foreign DCF's load passes over.
 Status skip_entry_section(std::istream& stream) {
+    std::string line;
     for (;;) {
         skip_comment_lines(stream);
         if (next_char(stream) == '[') return 0;
-        std::string line;
         const Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
         if (is_error(status)) return status;
     }

@@ -24,6 +24,7 @@ struct Rewrite {
     const ProductModel& model;
     std::string_view date;
     std::array<bool, 5> seen{};
+    std::string line{};  // the old line last read, by the helpers that only look at it
 };
 
 Status read_old_line(Rewrite& rw, std::string& line) {
@@ -57,8 +58,7 @@ Status rewrite_header(Rewrite& rw) {
 // Drops the rest of the old section, comments included.
 Status drop_section(Rewrite& rw) {
     while (!at_section_end(rw.old)) {
-        std::string line;
-        const Status status = read_old_line(rw, line);
+        const Status status = read_old_line(rw, rw.line);
         if (is_error(status)) return status;
     }
     return 0;
@@ -76,18 +76,16 @@ Status rewrite_register_section(Rewrite& rw, Section section) {
         if (at_section_end(rw.old)) {
             status |= STATUS_WARN_LINES;
         } else {
-            std::string line;
-            status |= read_old_line(rw, line);
+            status |= read_old_line(rw, rw.line);
             if (is_error(status)) return status;
         }
         if (values) write_register_value_line(rw.sink, rw.model, i);
         else write_register_mark_line(rw.sink, rw.model, i);
     }
     while (!at_section_end(rw.old)) {
-        std::string line;
-        status |= read_old_line(rw, line);
+        status |= read_old_line(rw, rw.line);
         if (is_error(status)) return status;
-        if (!is_comment(line)) status |= STATUS_WARN_LINES;
+        if (!is_comment(rw.line)) status |= STATUS_WARN_LINES;
     }
     return status;
 }
@@ -100,27 +98,31 @@ Status take_old_parameter_line(Rewrite& rw, int index, bool& matched) {
     const auto position = rw.old.tellg();
     const int lines_before = line_number;
     skip_comment_lines(rw.old);
+    const bool comments_before = line_number != lines_before;
     if (at_section_end(rw.old)) {
         rw.old.clear();
         rw.old.seekg(position);
         line_number = lines_before;
         return 0;
     }
-    std::string entry;
-    Status status = read_old_line(rw, entry);
+    Status status = read_old_line(rw, rw.line);
     if (is_error(status)) return status;
-    const auto words = split_words(entry);
-    if (words.empty()) return ST_MALFORMED_LINE;
-    matched = words.front() == general_parameter_name(index);
+    std::size_t word_position = 0;
+    const std::string_view first = next_word(rw.line, word_position);
+    if (first.empty()) return ST_MALFORMED_LINE;
+    matched = first == general_parameter_name(index);
+    // The usual case, a matching entry with no comment before it: the line
+    // just read is the one to consume, and reading it again would leave the
+    // stream and line_number exactly as they are now.
+    if (matched && !comments_before) return 0;
     rw.old.clear();
     rw.old.seekg(position);
     line_number = lines_before;
     if (!matched) return 0;
-    std::string line;
     for (;;) {
-        status = read_old_line(rw, line);
-        if (is_error(status) || !is_comment(line)) return status;
-        sink_line(rw.sink, line);
+        status = read_old_line(rw, rw.line);
+        if (is_error(status) || !is_comment(rw.line)) return status;
+        sink_line(rw.sink, rw.line);
     }
 }
 
@@ -140,10 +142,9 @@ Status rewrite_general_parameter_section(Rewrite& rw) {
         write_general_parameter_line(rw.sink, rw.model, i);
     }
     while (!at_section_end(rw.old)) {
-        std::string line;
-        status |= read_old_line(rw, line);
+        status |= read_old_line(rw, rw.line);
         if (is_error(status)) return status;
-        if (is_comment(line)) sink_line(rw.sink, line);
+        if (is_comment(rw.line)) sink_line(rw.sink, rw.line);
         else status |= STATUS_WARN_LINES;
     }
     return status;

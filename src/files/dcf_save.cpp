@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -88,7 +87,22 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
     if (!open_temp(path, new_file_mode(), temp)) return ST_OPEN_FAILED;
     DcfSink sink{temp.file};
     write_new_dcf(sink, model, date);
+    sink_flush(sink);
     return commit_temp(temp, sink, path, ST_OPEN_FAILED);
+}
+
+// The rest of the file, in pieces of the stream buffer's size rather than
+// a character at a time.
+std::string read_whole(std::ifstream& file) {
+    std::string content;
+    std::streambuf& buffer = *file.rdbuf();
+    char piece[8192];
+    for (;;) {
+        const std::streamsize got = buffer.sgetn(piece, sizeof piece);
+        if (got <= 0) break;
+        content.append(piece, static_cast<std::size_t>(got));
+    }
+    return content;
 }
 
 Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mode,
@@ -97,13 +111,16 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
     TempFile temp;
     if (!file_open_read(file, path.c_str()))
         return ST_OPEN_FAILED | ST_MISSING;  // the rewrite never saw the old sections
-    // The rewrite looks ahead and goes back once per general parameter; on a
-    // file stream every such seek is a system call and a new read.
-    std::istringstream old(std::string(std::istreambuf_iterator<char>(file), {}));
+    // The rewrite looks ahead and may go back; on a file stream every such
+    // seek is a system call and a new read.
+    std::istringstream old(read_whole(file));
     file.close();
     if (!open_temp(path, mode, temp)) return ST_OPEN_FAILED | ST_MISSING;
     DcfSink sink{temp.file};
     Status status = rewrite_dcf(old, sink, model, date);
+    // What the rewrite wrote goes to the file even when it failed, as it
+    // would have line by line: a failing write still adds its status.
+    sink_flush(sink);
     if (sink.failed) status |= ST_REPLACE_FAILED;
     if (is_error(status)) {
         discard_temp(temp);

@@ -11,23 +11,65 @@ namespace grabtune {
 
 namespace {
 
-std::string padded_name(std::string_view name) {
-    std::string text(name);
-    if (text.size() < DCF_NAME_WIDTH) text.append(DCF_NAME_WIDTH - text.size(), ' ');
-    return text;
+// Pending text goes to the file once it passes this size, so that the DCF of
+// a large product is not held whole (a shipped product's is about 11 KB).
+constexpr std::size_t SINK_PIECE = 64 * 1024;
+
+void append_padded_name(std::string& out, std::string_view name) {
+    out.append(name);
+    if (name.size() < DCF_NAME_WIDTH) out.append(DCF_NAME_WIDTH - name.size(), ' ');
+}
+
+// "  0x" and the value in lower-case hexadecimal without leading zeros, as
+// "%lx" prints it.
+void append_value_line(std::string& out, std::string_view name, std::uint32_t value) {
+    append_padded_name(out, name);
+    char digits[8];
+    int count = 0;
+    do {
+        digits[count++] = "0123456789abcdef"[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    out.append("  0x");
+    while (count > 0) out.push_back(digits[--count]);
+}
+
+void append_mark_line(std::string& out, std::string_view name, int manually_altered) {
+    append_padded_name(out, name);
+    out.append(manually_altered == 1 ? DCF_MANUALLY_ALTERED : DCF_NOT_MODIFIED);
+}
+
+void flush_large_pending(DcfSink& sink) {
+    if (sink.pending.size() >= SINK_PIECE) sink_flush(sink);
+}
+
+// Entry lines are built in place in the pending text.
+void sink_value_line(DcfSink& sink, std::string_view name, std::uint32_t value) {
+    if (sink.failed) return;
+    append_value_line(sink.pending, name, value);
+    sink.pending.append("\r\n");
+    flush_large_pending(sink);
+}
+
+void sink_mark_line(DcfSink& sink, std::string_view name, int manually_altered) {
+    if (sink.failed) return;
+    append_mark_line(sink.pending, name, manually_altered);
+    sink.pending.append("\r\n");
+    flush_large_pending(sink);
 }
 
 }  // namespace
 
 std::string dcf_value_line(std::string_view name, std::uint32_t value) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "  0x%lx", static_cast<unsigned long>(value));
-    return padded_name(name) + digits;
+    std::string line;
+    append_value_line(line, name, value);
+    return line;
 }
 
 std::string dcf_mark_line(std::string_view name, int manually_altered) {
-    return padded_name(name).append(manually_altered == 1 ? DCF_MANUALLY_ALTERED
-                                                          : DCF_NOT_MODIFIED);
+    std::string line;
+    append_mark_line(line, name, manually_altered);
+    return line;
 }
 
 std::string format_dcf_date(std::time_t when) {
@@ -45,14 +87,22 @@ std::string format_dcf_date(std::time_t when) {
 }
 
 void sink_text(DcfSink& sink, std::string_view text) {
-    if (sink.failed || text.empty()) return;
-    if (!file_write(sink.file, text.data(), text.size())) sink.failed = true;
+    if (sink.failed) return;
+    sink.pending.append(text);
+    flush_large_pending(sink);
 }
 
 void sink_line(DcfSink& sink, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    sink_text(sink, line);
+    if (sink.failed) return;
+    sink.pending.append(text).append("\r\n");
+    flush_large_pending(sink);
+}
+
+void sink_flush(DcfSink& sink) {
+    if (!sink.failed && !sink.pending.empty() &&
+        !file_write(sink.file, sink.pending.data(), sink.pending.size()))
+        sink.failed = true;
+    sink.pending.clear();
 }
 
 void write_dcf_header(DcfSink& sink, const ProductModel& model, std::string_view date) {
@@ -70,8 +120,7 @@ void write_info_rev_section(DcfSink& sink, const ProductModel& model) {
 }
 
 void write_general_parameter_line(DcfSink& sink, const ProductModel& model, int index) {
-    sink_line(sink, dcf_value_line(general_parameter_name(index),
-                                   model.general_parameters[index].value));
+    sink_value_line(sink, general_parameter_name(index), model.general_parameters[index].value);
 }
 
 void write_general_parameter_section(DcfSink& sink, const ProductModel& model) {
@@ -81,7 +130,7 @@ void write_general_parameter_section(DcfSink& sink, const ProductModel& model) {
 
 void write_register_value_line(DcfSink& sink, const ProductModel& model, int index) {
     const Register& reg = model.registers[index];
-    sink_line(sink, dcf_value_line(reg.name, reg.value));
+    sink_value_line(sink, reg.name, reg.value);
 }
 
 void write_register_value_section(DcfSink& sink, const ProductModel& model) {
@@ -91,7 +140,7 @@ void write_register_value_section(DcfSink& sink, const ProductModel& model) {
 
 void write_register_mark_line(DcfSink& sink, const ProductModel& model, int index) {
     const Register& reg = model.registers[index];
-    sink_line(sink, dcf_mark_line(reg.name, reg.manually_altered));
+    sink_mark_line(sink, reg.name, reg.manually_altered);
 }
 
 void write_register_mark_section(DcfSink& sink, const ProductModel& model) {

@@ -13,9 +13,13 @@ namespace {
 // read; the rest of a longer line is left for the next read.
 constexpr int READ_LIMIT = 199;
 
+// Held on the stack: a reader that keeps its destination string gets the
+// line without an allocation once the string has grown to its longest line.
 struct RawLine {
-    std::string text;   // without the line end
-    int consumed = 0;   // characters taken, a line end (CR LF or LF) counting as one
+    char text[READ_LIMIT];  // without the line end; `length` characters
+    int length = 0;
+    int consumed = 0;       // characters taken, a line end (CR LF or LF) counting as one
+    std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
 };
 
 // Takes one line, or its first READ_LIMIT characters. A CR directly before the
@@ -25,14 +29,12 @@ struct RawLine {
 // them: end of file sets eofbit, and failbit too when a character was wanted.
 RawLine take_line(std::istream& stream) {
     using traits = std::char_traits<char>;
-    RawLine line;
+    RawLine line;  // text left unset: only `length` characters are ever read
     if (!stream.good()) {
         stream.setstate(std::ios::failbit);
         return line;
     }
     std::streambuf& buffer = *stream.rdbuf();
-    char text[READ_LIMIT];
-    int length = 0;
     while (line.consumed < READ_LIMIT) {
         const int c = buffer.sbumpc();
         if (c == traits::eof()) {
@@ -49,17 +51,26 @@ RawLine take_line(std::istream& stream) {
                 break;
             }
         }
-        text[length++] = static_cast<char>(c);
+        line.text[line.length++] = static_cast<char>(c);
     }
-    line.text.assign(text, static_cast<std::size_t>(length));
     return line;
 }
 
 }  // namespace
 
+// What peek() does, without the sentry it builds on every call: a stream at
+// its end fails, a tied stream is flushed, and reaching the end sets eofbit.
 int next_char(std::istream& stream) {
-    if (!stream) return std::char_traits<char>::eof();
-    return stream.peek();
+    using traits = std::char_traits<char>;
+    if (!stream) return traits::eof();
+    if (!stream.good()) {
+        stream.setstate(std::ios::failbit);
+        return traits::eof();
+    }
+    if (stream.tie() != nullptr) stream.tie()->flush();
+    const int c = stream.rdbuf()->sgetc();
+    if (c == traits::eof()) stream.setstate(std::ios::eofbit);
+    return c;
 }
 
 void skip_comment_lines(std::istream& stream) {
@@ -78,7 +89,7 @@ Status read_line(std::istream& stream, std::string& destination, int capacity,
     RawLine line = take_line(stream);
     ++line_number;
     if (line.consumed > capacity - 2 || line.consumed < 2) return ST_MALFORMED_LINE;
-    destination = std::move(line.text);
+    destination.assign(line.view());
     return 0;
 }
 
@@ -98,6 +109,18 @@ std::vector<std::string_view> split_words(std::string_view line) {
         position = end;
     }
     return words;
+}
+
+std::string_view next_word(std::string_view line, std::size_t& position) {
+    const std::size_t start = line.find_first_not_of(' ', position);
+    if (start == std::string_view::npos) {
+        position = line.size();
+        return {};
+    }
+    std::size_t end = line.find(' ', start);
+    if (end == std::string_view::npos) end = line.size();
+    position = end;
+    return line.substr(start, end - start);
 }
 
 }  // namespace grabtune

@@ -31,6 +31,10 @@ void write_line(std::ostream& stream, std::string_view text);
 
 // Splits at blanks (space only; a tab is an ordinary character).
 std::vector<std::string_view> split_words(std::string_view line);
+// The word of `line` that starts at or after `position`, which is moved past
+// it; empty when no word is left. Repeated calls give the words of
+// split_words one by one, without building a list.
+std::string_view next_word(std::string_view line, std::size_t& position);
 
 // Number word with automatic base; on success stores into destination.
 Status parse_ulong(std::string_view text, std::uint32_t& destination);
