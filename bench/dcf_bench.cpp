@@ -3,10 +3,13 @@
 // compute, save over the file. Saves go to the scratch directory on disk and,
 // to show the part of the device sync, to one in memory (/dev/shm).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "bench_data.hpp"
 #include "files/dcf.hpp"
@@ -104,6 +107,47 @@ void BM_LoadComputeSaveShippedDcf(benchmark::State& state, const char* product_n
 BENCHMARK_CAPTURE(BM_LoadComputeSaveShippedDcf, kestrel_m_rs170, "kestrel_m", "kestrel_m_rs170")
     ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LoadComputeSaveShippedDcf, kestrel_cx_pal, "kestrel_cx", "kestrel_cx_pal")
+    ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The device's floor under a save over a file: the bare system calls of a
+// crash-safe replace (a temporary file created exclusively beside the target,
+// one write, fsync, close, rename over the target, fsync of the directory),
+// on the bytes a save of the shipped sample DCF writes. Set beside
+// BM_LoadComputeSaveShippedDcf of the same run, it tells the program's own
+// cost from the device's.
+void BM_SaveFloor(benchmark::State& state, const char* product_name, const char* dcf) {
+    const bool in_memory = state.range(0) != 0;
+    const std::string target = save_path(in_memory, std::string("floor_") + dcf + ".dcf");
+    const std::string directory = std::filesystem::path(target).parent_path();
+    std::filesystem::copy_file(data_path(std::string(dcf) + ".dcf"), target,
+                               std::filesystem::copy_options::overwrite_existing);
+    ProductModel model = product(product_name);
+    if (is_error(load_dcf(model, target))) std::abort();
+    description_has_errors = 0;
+    compute_registers(model, [](const ConfirmRequest&) { return 'a'; });
+    if (is_error(save_dcf(model, target))) std::abort();
+    std::ostringstream saved;
+    saved << std::ifstream(target, std::ios::binary).rdbuf();
+    const std::string bytes = saved.str();
+    const std::string temp_template = directory + "/tmp.tmpXXXXXX";
+    for (auto _ : state) {
+        std::string temp = temp_template;
+        const int fd = ::mkstemp(temp.data());  // O_CREAT | O_EXCL
+        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
+                                 static_cast<ssize_t>(bytes.size());
+        ok = fd >= 0 && ::fsync(fd) == 0 && ok;
+        ok = fd >= 0 && ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+        const int dir = ok ? ::open(directory.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+        ok = dir >= 0 && ::fsync(dir) == 0;
+        ok = dir >= 0 && ::close(dir) == 0 && ok;
+        if (!ok) state.SkipWithError("a step of the replace failed");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK_CAPTURE(BM_SaveFloor, kestrel_m_rs170, "kestrel_m", "kestrel_m_rs170")
+    ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveFloor, kestrel_cx_pal, "kestrel_cx", "kestrel_cx_pal")
     ->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 #define DCF_BENCHMARKS(product_name)                                                          \
