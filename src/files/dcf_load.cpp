@@ -2,7 +2,7 @@
 // that turns out to be broken half-way leaves the user's description, marks,
 // comment and date untouched; only a load without the error bit is committed.
 #include <cerrno>
-#include <fstream>
+#include <istream>
 #include <optional>
 
 #include "files/dcf.hpp"
@@ -263,12 +263,13 @@ Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHo
 Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
     line_number = 0;
     errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    FileLineBuffer file;
+    if (file.open(path, std::ios::in | std::ios::binary) == nullptr) {
         record_file_error(errno != 0 ? errno : EIO);
         return ST_OPEN_FAILED;
     }
-    return load_dcf(model, file, hooks);
+    std::istream stream(&file);
+    return load_dcf(model, stream, hooks);
 }
 
 }  // namespace grabtune

@@ -95,7 +95,9 @@ Status rewrite_register_section(Rewrite& rw, Section section) {
 // the next entry is another parameter's. Returns the status; `matched` tells.
 Status take_old_parameter_line(Rewrite& rw, int index, bool& matched) {
     matched = false;
-    const auto position = rw.old.tellg();
+    // tellg() without its sentry: the caller found a character ahead, so the
+    // stream is good and tellg() would ask the buffer just the same.
+    const auto position = rw.old.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     const int lines_before = line_number;
     skip_comment_lines(rw.old);
     const bool comments_before = line_number != lines_before;

@@ -9,12 +9,13 @@
 #include <cerrno>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <istream>
 #include <vector>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/file_ops.hpp"
+#include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 
 namespace grabtune {
@@ -113,8 +114,9 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
         return ST_OPEN_FAILED | ST_MISSING;  // the rewrite never saw the old sections
     // The rewrite looks ahead and may go back; on a file stream every such
     // seek is a system call and a new read.
-    std::istringstream old(read_whole(file));
+    TextLineBuffer old_text(read_whole(file), std::ios::in);
     file.close();
+    std::istream old(&old_text);
     if (!open_temp(path, mode, temp)) return ST_OPEN_FAILED | ST_MISSING;
     DcfSink sink{temp.file};
     Status status = rewrite_dcf(old, sink, model, date);

@@ -1,5 +1,6 @@
 // The DCF layout as the program writes it.
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "files/dcf.hpp"
@@ -15,28 +16,35 @@ namespace {
 // a large product is not held whole (a shipped product's is about 11 KB).
 constexpr std::size_t SINK_PIECE = 64 * 1024;
 
-void append_padded_name(std::string& out, std::string_view name) {
-    out.append(name);
-    if (name.size() < DCF_NAME_WIDTH) out.append(DCF_NAME_WIDTH - name.size(), ' ');
+// The name, then in one piece the blanks up to DCF_NAME_WIDTH and `tail`.
+void append_entry(std::string& out, std::string_view name, std::string_view tail) {
+    char piece[DCF_NAME_WIDTH + 32];
+    const std::size_t blanks = name.size() < DCF_NAME_WIDTH ? DCF_NAME_WIDTH - name.size() : 0;
+    std::memset(piece, ' ', blanks);
+    std::memcpy(piece + blanks, tail.data(), tail.size());
+    out.append(name).append(piece, blanks + tail.size());
 }
 
 // "  0x" and the value in lower-case hexadecimal without leading zeros, as
-// "%lx" prints it.
-void append_value_line(std::string& out, std::string_view name, std::uint32_t value) {
-    append_padded_name(out, name);
-    char digits[8];
-    int count = 0;
-    do {
-        digits[count++] = "0123456789abcdef"[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    out.append("  0x");
-    while (count > 0) out.push_back(digits[--count]);
+// "%lx" prints it; then `end`, a line end or nothing.
+void append_value_line(std::string& out, std::string_view name, std::uint32_t value,
+                       std::string_view end = {}) {
+    char tail[16] = {' ', ' ', '0', 'x'};
+    int digits = 1;
+    while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
+    for (int i = 0; i < digits; ++i)
+        tail[4 + i] = "0123456789abcdef"[(value >> (4 * (digits - 1 - i))) & 0xF];
+    std::memcpy(tail + 4 + digits, end.data(), end.size());
+    append_entry(out, name, {tail, 4 + static_cast<std::size_t>(digits) + end.size()});
 }
 
-void append_mark_line(std::string& out, std::string_view name, int manually_altered) {
-    append_padded_name(out, name);
-    out.append(manually_altered == 1 ? DCF_MANUALLY_ALTERED : DCF_NOT_MODIFIED);
+void append_mark_line(std::string& out, std::string_view name, int manually_altered,
+                      std::string_view end = {}) {
+    char tail[24];
+    const std::string_view mark = manually_altered == 1 ? DCF_MANUALLY_ALTERED : DCF_NOT_MODIFIED;
+    std::memcpy(tail, mark.data(), mark.size());
+    std::memcpy(tail + mark.size(), end.data(), end.size());
+    append_entry(out, name, {tail, mark.size() + end.size()});
 }
 
 void flush_large_pending(DcfSink& sink) {
@@ -46,15 +54,13 @@ void flush_large_pending(DcfSink& sink) {
 // Entry lines are built in place in the pending text.
 void sink_value_line(DcfSink& sink, std::string_view name, std::uint32_t value) {
     if (sink.failed) return;
-    append_value_line(sink.pending, name, value);
-    sink.pending.append("\r\n");
+    append_value_line(sink.pending, name, value, "\r\n");
     flush_large_pending(sink);
 }
 
 void sink_mark_line(DcfSink& sink, std::string_view name, int manually_altered) {
     if (sink.failed) return;
-    append_mark_line(sink.pending, name, manually_altered);
-    sink.pending.append("\r\n");
+    append_mark_line(sink.pending, name, manually_altered, "\r\n");
     flush_large_pending(sink);
 }
 

@@ -1,7 +1,10 @@
 #include "files/line_reader.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
+#include <typeinfo>
 
 #include "files/product_model.hpp"
 
@@ -15,26 +18,97 @@ constexpr int READ_LIMIT = 199;
 
 // Held on the stack: a reader that keeps its destination string gets the
 // line without an allocation once the string has grown to its longest line.
+// Not copyable: `data` may point into `text`.
 struct RawLine {
-    char text[READ_LIMIT];  // without the line end; `length` characters
+    RawLine() = default;
+    RawLine(const RawLine&) = delete;
+    RawLine& operator=(const RawLine&) = delete;
+
+    // The line without its line end: `length` characters at `data`, which is
+    // `text` or, for a line found in a stream buffer, the buffered characters
+    // (valid until the stream is used again).
+    const char* data = text;
     int length = 0;
     int consumed = 0;       // characters taken, a line end (CR LF or LF) counting as one
-    std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
+    char text[READ_LIMIT];  // left unset: only `length` characters are ever read
+    std::string_view view() const { return {data, static_cast<std::size_t>(length)}; }
 };
+
+}  // namespace
+
+// The line reader's view into the buffers that allow it.
+struct LineBufferAccess {
+    template <typename Base>
+    static std::string_view ahead(LineBufferOf<Base>& buffer) {
+        if (buffer.gptr() == nullptr) return {};
+        return {buffer.gptr(), static_cast<std::size_t>(buffer.egptr() - buffer.gptr())};
+    }
+    template <typename Base>
+    static void skip(LineBufferOf<Base>& buffer, std::size_t count) {
+        buffer.gbump(static_cast<int>(count));
+    }
+};
+
+namespace {
+
+// What take_line's character loop below would take, found in the characters
+// buffered ahead: false, with nothing taken, when they end before the line
+// end or before READ_LIMIT characters and the one after them, so that only
+// the loop meets the end of the buffer (and of the file). None of the cases
+// taken here reaches the end of the file, so none sets a state bit.
+template <typename Buffer>
+bool take_buffered_line(Buffer& buffer, RawLine& line) {
+    const std::string_view ahead = LineBufferAccess::ahead(buffer);
+    const std::size_t window = std::min<std::size_t>(ahead.size(), READ_LIMIT);
+    const std::size_t end = ahead.substr(0, window).find('\n');
+    std::size_t length = 0;
+    std::size_t taken = 0;
+    if (end != std::string_view::npos) {
+        // The line end, CR LF or LF, counts as one character.
+        length = end > 0 && ahead[end - 1] == '\r' ? end - 1 : end;
+        taken = end + 1;
+        line.consumed = static_cast<int>(length) + 1;
+    } else if (ahead.size() > READ_LIMIT) {
+        // READ_LIMIT characters; a CR last is a line end when a LF follows.
+        const bool crlf = ahead[READ_LIMIT - 1] == '\r' && ahead[READ_LIMIT] == '\n';
+        length = crlf ? READ_LIMIT - 1 : READ_LIMIT;
+        taken = crlf ? READ_LIMIT + 1 : READ_LIMIT;
+        line.consumed = READ_LIMIT;
+    } else {
+        return false;
+    }
+    line.data = ahead.data();
+    line.length = static_cast<int>(length);
+    LineBufferAccess::skip(buffer, taken);
+    return true;
+}
+
+// The type is told by the address of its type_info: the same type may in
+// principle have two, which costs only the quicker path, whereas comparing
+// type_info objects compares the names of unlike types, on every line of
+// every other stream.
+bool take_line_from_buffer(std::streambuf& buffer, RawLine& line) {
+    const std::type_info* type = &typeid(buffer);
+    if (type == &typeid(TextLineBuffer))
+        return take_buffered_line(static_cast<TextLineBuffer&>(buffer), line);
+    if (type == &typeid(FileLineBuffer))
+        return take_buffered_line(static_cast<FileLineBuffer&>(buffer), line);
+    return false;
+}
 
 // Takes one line, or its first READ_LIMIT characters. A CR directly before the
 // LF belongs to the line end; any other CR is an ordinary character.
 // Characters come straight from the stream buffer (get() and peek() cost a
 // sentry each); the stream's state bits end as get() and peek() would leave
 // them: end of file sets eofbit, and failbit too when a character was wanted.
-RawLine take_line(std::istream& stream) {
+void take_line(std::istream& stream, RawLine& line) {
     using traits = std::char_traits<char>;
-    RawLine line;  // text left unset: only `length` characters are ever read
     if (!stream.good()) {
         stream.setstate(std::ios::failbit);
-        return line;
+        return;
     }
     std::streambuf& buffer = *stream.rdbuf();
+    if (take_line_from_buffer(buffer, line)) return;
     while (line.consumed < READ_LIMIT) {
         const int c = buffer.sbumpc();
         if (c == traits::eof()) {
@@ -53,7 +127,6 @@ RawLine take_line(std::istream& stream) {
         }
         line.text[line.length++] = static_cast<char>(c);
     }
-    return line;
 }
 
 }  // namespace
@@ -75,7 +148,8 @@ int next_char(std::istream& stream) {
 
 void skip_comment_lines(std::istream& stream) {
     while (next_char(stream) == '/') {
-        take_line(stream);
+        RawLine comment;
+        take_line(stream, comment);
         ++line_number;
     }
 }
@@ -86,7 +160,8 @@ Status read_line(std::istream& stream, std::string& destination, int capacity,
                  int section_mode, int skip_comments) {
     if (skip_comments == 1) skip_comment_lines(stream);
     if (next_char(stream) == '[' && section_mode != accept_section) return 0;
-    RawLine line = take_line(stream);
+    RawLine line;
+    take_line(stream, line);
     ++line_number;
     if (line.consumed > capacity - 2 || line.consumed < 2) return ST_MALFORMED_LINE;
     destination.assign(line.view());
@@ -111,12 +186,15 @@ std::vector<std::string_view> split_words(std::string_view line) {
     return words;
 }
 
+// The run of blanks between a name and its value (8 to 26 in a DCF) is
+// skipped eight at a time; find_first_not_of would search a set of
+// characters for each of them.
 std::string_view next_word(std::string_view line, std::size_t& position) {
-    const std::size_t start = line.find_first_not_of(' ', position);
-    if (start == std::string_view::npos) {
-        position = line.size();
-        return {};
-    }
+    static constexpr char eight_blanks[] = "        ";
+    std::size_t start = position;
+    while (start + 8 <= line.size() && std::memcmp(line.data() + start, eight_blanks, 8) == 0)
+        start += 8;
+    while (start < line.size() && line[start] == ' ') ++start;
     std::size_t end = line.find(' ', start);
     if (end == std::string_view::npos) end = line.size();
     position = end;

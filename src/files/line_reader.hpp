@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <iosfwd>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,23 @@ inline constexpr int stop_at_section = 0;
 inline constexpr int NAME_CAPACITY = 22;
 inline constexpr int LINE_CAPACITY = 82;
 inline constexpr int ENTRY_CAPACITY = 122;
+
+// Stream buffers whose buffered characters the line reader may look into, so
+// that it takes a line with one search and one copy instead of a character
+// at a time (as it does from any other stream buffer). The lines, statuses
+// and stream states are the same either way.
+template <typename Base>
+class LineBufferOf final : public Base {
+public:
+    using Base::Base;
+
+private:
+    friend struct LineBufferAccess;
+};
+// A text held whole in memory: construct with the text and std::ios::in.
+using TextLineBuffer = LineBufferOf<std::stringbuf>;
+// A file, read in pieces as the lines are taken: open it in binary mode.
+using FileLineBuffer = LineBufferOf<std::filebuf>;
 
 // A line end (CR LF or a lone LF) counts as one character against capacity.
 Status read_line(std::istream& stream, std::string& destination, int capacity,
