@@ -34,7 +34,7 @@ void append_value_line(std::string& out, std::string_view name, std::uint32_t va
     while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
     for (int i = 0; i < digits; ++i)
         tail[4 + i] = "0123456789abcdef"[(value >> (4 * (digits - 1 - i))) & 0xF];
-    std::memcpy(tail + 4 + digits, end.data(), end.size());
+    if (!end.empty()) std::memcpy(tail + 4 + digits, end.data(), end.size());
     append_entry(out, name, {tail, 4 + static_cast<std::size_t>(digits) + end.size()});
 }
 
@@ -43,7 +43,7 @@ void append_mark_line(std::string& out, std::string_view name, int manually_alte
     char tail[24];
     const std::string_view mark = manually_altered == 1 ? DCF_MANUALLY_ALTERED : DCF_NOT_MODIFIED;
     std::memcpy(tail, mark.data(), mark.size());
-    std::memcpy(tail + mark.size(), end.data(), end.size());
+    if (!end.empty()) std::memcpy(tail + mark.size(), end.data(), end.size());
     append_entry(out, name, {tail, mark.size() + end.size()});
 }
 
