@@ -3,7 +3,6 @@
 // comment and date untouched; only a load without the error bit is committed.
 #include <cerrno>
 #include <istream>
-#include <optional>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
@@ -100,32 +99,11 @@ Status read_register_marks(ProductModel& scratch, std::istream& stream) {
     return entry_count_status(count, scratch.register_count());
 }
 
-// Whether no two catalogue names are alike, so that a name equal to the one
-// at some index has that index as its first (and only) one.
-bool catalogue_names_unique() {
-    static const bool unique = [] {
-        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
-            if (find_general_parameter(general_parameter_name(i)) != i) return false;
-        return true;
-    }();
-    return unique;
-}
-
-// The catalogue index of `name`, or none. A DCF written by the program lists
-// the parameters in catalogue order, so the entry after `count` others is
-// tried first.
-std::optional<int> general_parameter_index(std::string_view name, int count) {
-    if (count < GENERAL_PARAMETER_COUNT && name == general_parameter_name(count) &&
-        catalogue_names_unique())
-        return count;
-    return find_general_parameter(name);
-}
-
 Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
     int count = 0;
     const Status status = read_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
-        const auto index = general_parameter_index(name, count);
+        const auto index = find_general_parameter(name);
         if (!index) return ST_MALFORMED_LINE;
         return parse_ulong(value, scratch.general_parameters[*index].value);
     });

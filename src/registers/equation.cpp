@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "files/product_model.hpp"
 #include "registers/equation_fast.hpp"
 #include "registers/equation_literal.hpp"
 #include "registers/equation_program.hpp"
 #include "registers/equation_spelling.hpp"
 #include "registers/equation_operators.hpp"
-#include "registers/parameter_lookup.hpp"
 
 namespace grabtune {
 
@@ -37,7 +37,7 @@ Token classify(std::string_view text) {
     if (auto op = equation_operator(text)) {
         token.kind = TokenKind::op;
         token.op = *op;
-    } else if (auto index = lookup_general_parameter(text)) {
+    } else if (auto index = find_general_parameter(text)) {
         token.kind = TokenKind::parameter;
         token.parameter = *index;
     } else if (read_equation_literal(text, token.number)) {
@@ -302,6 +302,13 @@ Status evaluate_program(const ValueSet& values, const EquationProgram& program, 
         return finish(level, is_signed, destination);
     }
     return evaluate_tokens(token_form(program));
+}
+
+Status evaluate_item_equation(const ValueSet& values, const EquationText& equation, int is_signed,
+                              std::uint32_t& destination) {
+    if (const EquationProgram* program = equation.program())
+        return evaluate_program(values, *program, is_signed, destination);
+    return evaluate_equation(values, *equation, is_signed, destination);
 }
 
 }  // namespace grabtune
