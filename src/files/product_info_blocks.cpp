@@ -130,10 +130,7 @@ Status read_item_equation(std::istream& stream, const ValueSet& values, int is_s
     if (is_error(status)) return status;
     EquationText compiled = std::move(text);
     std::uint32_t scratch = 0;
-    if (compiled.program())
-        status = evaluate_program(values, *compiled.program(), is_signed, scratch);
-    else if (compiled)
-        status = evaluate_equation(values, *compiled, is_signed, scratch);
+    if (compiled) status = evaluate_item_equation(values, compiled, is_signed, scratch);
     if (!is_error(status)) equation = std::move(compiled);
     return status;
 }

@@ -48,9 +48,7 @@ Status compute_item(const ValueSet& values, Item& item) {
         item.value = item.default_value;
         return 0;
     }
-    const EquationProgram* program = item.equation.program();
-    Status status = program ? evaluate_program(values, *program, item.is_signed, item.value)
-                            : evaluate_equation(values, *item.equation, item.is_signed, item.value);
+    Status status = evaluate_item_equation(values, item.equation, item.is_signed, item.value);
     if (limit_to_width(item.value, item.width, item.is_signed, item.flag_overflow) != 0)
         status |= COMPUTE_WIDTH_OVERFLOW;
     return status;

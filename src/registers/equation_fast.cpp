@@ -85,9 +85,10 @@ void convert_to_steps(EquationProgram& program) {
             step(KIND_PARAMETER);
             steps.push_back(static_cast<std::uint8_t>(code));
         } else if (code == EQ_LITERAL_CODE) {
-            double value = program.literals[literal++];
-            step(is_small(value) ? KIND_SMALL : KIND_LITERAL);
-            if (is_small(value))
+            const double value = program.literals[literal++];
+            const bool small = is_small(value);
+            step(small ? KIND_SMALL : KIND_LITERAL);
+            if (small)
                 steps.push_back(static_cast<std::uint8_t>(value));
             else
                 literals.push_back(value);

@@ -15,6 +15,8 @@
 
 namespace grabtune {
 
+class EquationText;
+
 // One byte per token after "value =": below EQ_OPERATOR_CODE a general
 // parameter index, then the nine operators in EquationOperator order, then a
 // literal (its value is the next entry of `literals`, taken in token order),
@@ -55,6 +57,12 @@ std::shared_ptr<const EquationProgram> compile_equation(std::string_view text);
 // the program was compiled from.
 Status evaluate_program(const ValueSet& values, const EquationProgram& program, int is_signed,
                         std::uint32_t& destination);
+
+// A register's or field's equation: through its program when it has one,
+// else (a text that fails at its first tokens) through the text. Same
+// status, result and destination rule as evaluate_equation on the text.
+Status evaluate_item_equation(const ValueSet& values, const EquationText& equation, int is_signed,
+                              std::uint32_t& destination);
 
 // The text the program was compiled from, when it is spelled_back; for any
 // other program, "value =" and the same tokens.
