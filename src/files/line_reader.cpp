@@ -172,18 +172,25 @@ void write_line(std::ostream& stream, std::string_view text) {
     stream << text << "\r\n";
 }
 
-std::vector<std::string_view> split_words(std::string_view line) {
+std::vector<std::string_view> split_words(std::string_view line, std::string_view blanks) {
     std::vector<std::string_view> words;
     std::size_t position = 0;
     while (position < line.size()) {
-        std::size_t start = line.find_first_not_of(' ', position);
+        std::size_t start = line.find_first_not_of(blanks, position);
         if (start == std::string_view::npos) break;
-        std::size_t end = line.find(' ', start);
+        std::size_t end = line.find_first_of(blanks, start);
         if (end == std::string_view::npos) end = line.size();
         words.push_back(line.substr(start, end - start));
         position = end;
     }
     return words;
+}
+
+std::string_view trim_blanks(std::string_view text, std::string_view blanks) {
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
 }
 
 // The run of blanks between a name and its value (8 to 26 in a DCF) is

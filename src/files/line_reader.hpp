@@ -48,8 +48,11 @@ int next_char(std::istream& stream);
 // Writes the text and CR LF; the caller checks the stream's state.
 void write_line(std::ostream& stream, std::string_view text);
 
-// Splits at blanks (space only; a tab is an ordinary character).
-std::vector<std::string_view> split_words(std::string_view line);
+// Splits at blanks: in the product and DCF files the space only (a tab is an
+// ordinary character there); other texts name their own.
+std::vector<std::string_view> split_words(std::string_view line, std::string_view blanks = " ");
+// `text` without the blanks at either end.
+std::string_view trim_blanks(std::string_view text, std::string_view blanks = " ");
 // The word of `line` that starts at or after `position`, which is moved past
 // it; empty when no word is left. Repeated calls give the words of
 // split_words one by one, without building a list.

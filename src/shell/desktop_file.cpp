@@ -3,29 +3,20 @@
 #include <charconv>
 #include <set>
 
+#include "files/line_reader.hpp"
+
 namespace grabtune {
 
 namespace {
 
-std::string_view trim(std::string_view text) {
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+// A menu file is written by hand: tabs count as blanks.
+constexpr std::string_view BLANKS = " \t";
 
-std::vector<std::string> split_words(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t start = text.find_first_not_of(" \t", i);
-        if (start == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(" \t", start);
-        if (end == std::string_view::npos) end = text.size();
-        words.emplace_back(text.substr(start, end - start));
-        i = end;
-    }
-    return words;
+std::string_view trim(std::string_view text) { return trim_blanks(text, BLANKS); }
+
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string_view> words = split_words(text, BLANKS);
+    return {words.begin(), words.end()};
 }
 
 struct Parser {
@@ -56,7 +47,7 @@ struct Parser {
         if (!finish_entry()) return false;
         keys_seen.clear();
         if (header.size() < 2 || header.back() != ']') return fail("a section line must end with \"]\"");
-        std::vector<std::string> words = split_words(header.substr(1, header.size() - 2));
+        std::vector<std::string> words = words_of(header.substr(1, header.size() - 2));
         if (words.size() == 1 && words[0] == "entry") {
             if (menu == nullptr) return fail("[entry] before any [menu ...]");
             menu->entries.emplace_back();
@@ -94,7 +85,7 @@ struct Parser {
         if (key == "row") return number(value, 25, menu->row);
         if (key == "col") return number(value, 80, menu->col);
         if (key == "on_show") {
-            menu->on_show = split_words(value);
+            menu->on_show = words_of(value);
             return true;
         }
         if (key == "status") {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "files/hex_field.hpp"
+#include "files/line_reader.hpp"
 #include "ui/form.hpp"
 #include "ui/picture.hpp"
 #include "ui/text.hpp"
@@ -12,13 +13,6 @@
 namespace grabtune::ui {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 bool any_key(char32_t key) { return builtin_picture_allows('X', key); }
 bool letter_key(char32_t key) { return builtin_picture_allows('A', key); }
@@ -130,7 +124,7 @@ std::string format_real(double value, int width) {
 }
 
 bool parse_real(std::string_view text, double& value) {
-    std::string number(trimmed(text));
+    std::string number(trim_blanks(text));
     if (number.empty()) {
         value = 0;
         return true;
@@ -143,7 +137,7 @@ bool parse_real(std::string_view text, double& value) {
 }
 
 bool parse_decimal(std::string_view text, std::uint32_t& value) {
-    std::string_view number = trimmed(text);
+    std::string_view number = trim_blanks(text);
     std::uint64_t parsed = 0;
     for (char c : number) {
         if (c < '0' || c > '9') return false;
