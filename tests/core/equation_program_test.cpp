@@ -7,14 +7,13 @@
 #include "registers/equation.hpp"
 #include "registers/equation_fast.hpp"
 #include "registers/equation_program.hpp"
+#include "rule_fixture.hpp"
 
 namespace grabtune {
 namespace {
 
 ValueSet program_values() {
-    ValueSet values;
-    bind_general_parameter_names(values);
-    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) values[i].value = general_parameter_default(i);
+    ValueSet values = rule_test::default_values();
     values[gp::VDT_HTOTAL].value = 910;
     values[gp::VDT_VTOTAL].value = 0xFFFFFFFF;
     return values;

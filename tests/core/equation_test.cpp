@@ -6,15 +6,14 @@
 #include "registers/equation.hpp"
 #include "registers/equation_literal.hpp"
 #include "registers/equation_operators.hpp"
+#include "rule_fixture.hpp"
 
 namespace grabtune {
 namespace {
 
 // The catalogue defaults, with a few values the cases read.
 ValueSet sample_values() {
-    ValueSet values;
-    bind_general_parameter_names(values);
-    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) values[i].value = general_parameter_default(i);
+    ValueSet values = rule_test::default_values();
     values[gp::VDT_HTOTAL].value = 910;
     values[gp::VDT_VTOTAL].value = 0xFFFFFFFF;  // reads as 4294967295, not -1
     values[gp::PCK_CAM_R_AND_G].value = 12;
