@@ -15,7 +15,7 @@ struct Command {
 constexpr Command commands[] = {
     {"info", cmd_info},         {"params", cmd_params},   {"options", cmd_options},
     {"eval", cmd_eval},         {"validate", cmd_validate}, {"show", cmd_show},
-    {"compute", cmd_compute},   {"diff", cmd_diff},
+    {"compute", cmd_compute},   {"diff", cmd_diff},       {"edit", cmd_edit},
 };
 
 }  // namespace
@@ -30,7 +30,9 @@ int usage() {
         "  validate PRODUCT_FILE [--dcf DCF_FILE] [--set NAME=VALUE]...\n"
         "  show PRODUCT_FILE DCF_FILE\n"
         "  compute PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--answers LETTERS] [--comment TEXT]\n"
-        "  diff DCF_A DCF_B\n",
+        "  diff DCF_A DCF_B\n"
+        "  edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT] [SCRIPT_FILE]\n"
+        "  edit --fields FORM\n",
         stderr);
     return 2;
 }
