@@ -28,6 +28,12 @@ inline constexpr const char* EDITOR_QUIT_QUESTION =
 struct EditorQuestion {
     std::vector<std::string> lines;  // the dialog's texts; the last one is the prompt
     char initial = 'A';              // the answer field's first content
+    // The dialog's window on the screen, border included; height 0: where
+    // the front end puts its questions.
+    int screen_row = 0;
+    int screen_col = 0;
+    int height = 0;
+    int width = 0;
 };
 
 struct EditorCallbacks {

@@ -1,0 +1,287 @@
+// The video timings form's field checks, choice lists and exit check.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "camera/capability_options.hpp"
+#include "camera/value_texts.hpp"
+#include "editor/edgp.hpp"
+#include "editor/pll_limits.hpp"
+#include "editor/session.hpp"
+#include "editor/timing_arithmetic.hpp"
+#include "editor/timings_form.hpp"
+#include "editor/value_text_slots.hpp"
+
+namespace grabtune {
+
+namespace {
+
+using namespace timings_item;
+
+constexpr ChoicePair vertical_type_kind[] = {
+    {gp::VDT_NOVERT, vt::NO_VERTICAL}, {EDGP_NONE, vt::INTERLACED}, {EDGP_NONE, vt::NON_INTERLACED}};
+// "no vertical" also sets VDT_NINTRL: a line without fields is no interlaced one.
+constexpr ChoicePair vertical_type_interlace[] = {
+    {gp::VDT_NINTRL, vt::NO_VERTICAL}, {gp::VDT_INTERL, vt::INTERLACED}, {gp::VDT_NINTRL, vt::NON_INTERLACED}};
+
+constexpr ChoicePair vertical_type_rows[] = {
+    {EDGP_NONE, vt::NO_VERTICAL}, {EDGP_NONE, vt::INTERLACED}, {EDGP_NONE, vt::NON_INTERLACED}};
+
+constexpr const char* REFERENCE_TITLE = "Identify the reference value to be used in timings";
+constexpr const char* AFTER_PIXEL_CLOCK = "computation. (A - timing(usec) B - timings(clk)) :? ";
+constexpr const char* AFTER_ACTIVE_COUNT = "computation. (A - timing(usec) B - pixel clock)  :? ";
+constexpr const char* AFTER_ACTIVE_DURATION = "computation. (A - timing(clk)  B - pixel clock)  :? ";
+
+struct ExitRule {
+    int param;
+    int item;
+};
+
+constexpr ExitRule exit_rules[] = {
+    {gp::VDT_HSYNC, SYNC_PCLK},  {gp::VDT_HBPORCH, BPORCH_PCLK}, {gp::VDT_HACTIVE, ACTIVE_PCLK},
+    {gp::VDT_HFPORCH, FPORCH_PCLK}, {gp::VDT_HTOTAL, SYNC_PCLK}, {gp::VDT_VSYNC, VSYNC},
+    {gp::VDT_VBPORCH, VBPORCH},  {gp::VDT_VACTIVE, VACTIVE},     {gp::VDT_VFPORCH, VFPORCH},
+    {gp::VDT_VTOTAL, VSYNC},     {gp::VDT_NOVERT, VERTICAL_TYPE}, {gp::PCK_FREQ, PIXEL_CLOCK},
+};
+
+bool refuse(EditorSession& session) {
+    session.message(EDGP_INVALID_VALUE);
+    return false;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A typed duration: an optional sign, digits and at most one decimal point
+// (what the field's picture lets in); none for anything else.
+std::optional<double> typed_duration(std::string_view text) {
+    const std::string number(trimmed(text));
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.') ++points;
+        else if (i > 0 || (c != '+' && c != '-')) return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    return std::strtod(number.c_str(), nullptr);
+}
+
+long double pixel_clock_f(const EditorSession& session) {
+    return pixels_per_usec(session.form_copy[gp::PCK_FREQ].value);
+}
+
+// The reference question; true for the answer B (either case).
+bool answered_b(EditorSession& session, const char* prompt) {
+    EditorQuestion question;
+    question.lines = {REFERENCE_TITLE, prompt};
+    question.screen_row = 7;
+    question.screen_col = 12;
+    question.height = 6;
+    question.width = 62;
+    const char answer = session.ask(question);
+    return answer == 'B' || answer == 'b';
+}
+
+bool horizontal_total_fits(const EditorSession& session) {
+    return total_count(horizontal_counts(session)).has_value();
+}
+
+bool vertical_total_fits(const EditorSession& session) {
+    std::array<std::uint32_t, 4> lines{};
+    for (int i = 0; i < 4; ++i) lines[i] = session.form_copy[VERTICAL_COUNTS[i]].value;
+    return total_count(lines).has_value();
+}
+
+// VDC_ALT_GRAB follows the pixel clock: the high-speed grab mode above the
+// normal maximum, where the digitizer has one.
+void choose_grab_mode(EditorSession& session) {
+    ValueSet& values = session.form_copy;
+    const bool fast = values[gp::PCK_FREQ].value > option_list_value(opt::PCLK_FREQ_LIMIT, 2) &&
+                      option_available(opt::HIGH_SPEED_GRAB);
+    values[gp::VDC_ALT_GRAB].value = fast ? 1 : 0;
+    if (!edgp_check_param(session, gp::VDC_ALT_GRAB, values)) values[gp::VDC_ALT_GRAB].value = 0;
+}
+
+bool pixel_clock_passes(EditorSession& session) {
+    choose_grab_mode(session);
+    return edgp_check_param(session, gp::PCK_FREQ, session.form_copy) && check_pll_limits(session);
+}
+
+// The pixel clock at which the active count lasts the active duration; the
+// other counts then follow their durations.
+bool pixel_clock_from_active(EditorSession& session) {
+    ValueSet& values = session.form_copy;
+    const std::optional<std::uint32_t> hz =
+        pixel_clock_for(values[gp::VDT_HACTIVE].value, timings_state(session).usec[ACTIVE_SEGMENT]);
+    if (!hz) return refuse(session);
+    values[gp::PCK_FREQ].value = *hz;
+    if (!pixel_clock_passes(session)) return false;
+    return durations_give_counts(session) || refuse(session);
+}
+
+bool check_standard(EditorSession& session, bool always_apply) {
+    const std::string before = timings_state(session).shown_standard;
+    if (edgp_check_choice(session, session.form_copy, 1, STANDARD_CHOICES) != 1) return false;
+    if (always_apply || !equals_ignoring_case(trimmed(session.item_text(STANDARD)), before))
+        apply_standard(session);
+    return true;
+}
+
+bool check_vertical_type(EditorSession& session) {
+    return edgp_check_choice(session, session.form_copy, 1, vertical_type_kind) == 1 &&
+           edgp_check_choice(session, session.form_copy, 1, vertical_type_interlace) == 1;
+}
+
+// A typed sync or porch duration, rounded to whole pixel clocks.
+bool check_duration(EditorSession& session, int segment) {
+    const long double f = pixel_clock_f(session);
+    const std::optional<double> usec = typed_duration(session.item_text(FIRST_DURATION + 2 * segment));
+    const std::optional<std::uint32_t> count = usec && f > 0 ? count_rounded(*usec, f) : std::nullopt;
+    if (!count) return refuse(session);
+    LineCounts counts = horizontal_counts(session);
+    counts[segment] = *count;
+    if (!total_count(counts)) return refuse(session);
+    const int param = HORIZONTAL_COUNTS[segment];
+    session.form_copy[param].value = *count;
+    timings_state(session).usec[segment] = duration_usec(*count, f);
+    if (!edgp_check_param(session, param, session.form_copy)) return false;
+    clear_standard(session);
+    return true;
+}
+
+bool check_count(EditorSession& session, int segment) {
+    const int param = HORIZONTAL_COUNTS[segment];
+    if (!edgp_check_number(session, param, EDGP_NUMBER_BOUND)) return false;
+    if (!horizontal_total_fits(session)) return refuse(session);
+    timings_state(session).usec[segment] = duration_usec(session.form_copy[param].value, pixel_clock_f(session));
+    clear_standard(session);
+    return true;
+}
+
+bool check_active_duration(EditorSession& session) {
+    const std::optional<double> usec = typed_duration(session.item_text(ACTIVE_USEC));
+    if (!usec || !std::isfinite(*usec) || !(*usec > 0) || pixel_clock_f(session) == 0) return refuse(session);
+    timings_state(session).usec[ACTIVE_SEGMENT] = *usec;
+    if (answered_b(session, AFTER_ACTIVE_DURATION)) {
+        if (!durations_give_counts(session)) return refuse(session);
+    } else if (!pixel_clock_from_active(session)) {
+        return false;
+    }
+    clear_standard(session);
+    return true;
+}
+
+// A new active count keeps the standard: the standards fix durations, and
+// the count follows the pixel clock.
+bool check_active_count(EditorSession& session) {
+    if (!edgp_check_number(session, gp::VDT_HACTIVE, EDGP_NUMBER_BOUND)) return false;
+    if (session.form_copy[gp::VDT_HACTIVE].value == 0 || !horizontal_total_fits(session)) return refuse(session);
+    if (!answered_b(session, AFTER_ACTIVE_COUNT)) return pixel_clock_from_active(session);
+    compute_timings(session, 2);
+    return true;
+}
+
+bool check_vertical(EditorSession& session, int item) {
+    const int param = VERTICAL_COUNTS[item - VSYNC];
+    if (!edgp_check_number(session, param, EDGP_NUMBER_TEXT)) return false;
+    const bool zero_refused = item == VACTIVE;
+    if ((zero_refused && session.form_copy[param].value == 0) || !vertical_total_fits(session))
+        return refuse(session);
+    clear_standard(session);
+    return true;
+}
+
+bool check_pixel_clock(EditorSession& session) {
+    std::uint32_t hz = 0;
+    if (!parse_number_decimal(session.item_text(PIXEL_CLOCK), hz)) return refuse(session);
+    session.form_copy[gp::PCK_FREQ].value = hz;
+    if (!pixel_clock_passes(session)) return false;
+    clear_standard(session);
+    if (!answered_b(session, AFTER_PIXEL_CLOCK)) return durations_give_counts(session) || refuse(session);
+    compute_timings(session, 2);
+    return true;
+}
+
+bool item_passes(EditorSession& session, int item) {
+    switch (item) {
+        case STANDARD: return check_standard(session, false);
+        case VERTICAL_TYPE: return check_vertical_type(session);
+        case ACTIVE_USEC: return check_active_duration(session);
+        case ACTIVE_PCLK: return check_active_count(session);
+        case TOTAL_USEC:
+        case TOTAL_PCLK: return true;
+        case VSYNC:
+        case VBPORCH:
+        case VACTIVE:
+        case VFPORCH: return check_vertical(session, item);
+        case PIXEL_CLOCK: return check_pixel_clock(session);
+        default: break;
+    }
+    const int segment = (item - FIRST_DURATION) / 2;
+    return (item - FIRST_DURATION) % 2 == 0 ? check_duration(session, segment) : check_count(session, segment);
+}
+
+ChoiceRows standard_rows() {
+    ChoiceRows list;
+    list.rows.push_back(value_texts[vt::RS170A]);
+    if (option_value(opt::RS_330_SUPPORTED) != 0) list.rows.push_back(value_texts[vt::RS330]);
+    for (int slot : {vt::NTSC, vt::CCIR, vt::PAL, vt::NON_STANDARD}) list.rows.push_back(value_texts[slot]);
+    list.screen_row = 3;
+    list.screen_col = 40;
+    list.width = 24;
+    return list;
+}
+
+// A camera that scans areas, or a video whose colour needs fields, has a
+// vertical timing.
+ChoiceRows vertical_type_rows_for(const ValueSet& values) {
+    const bool vertical_needed = values[gp::CT_AS].value == 1 || values[gp::VDC_C_COLOR].value == 1 ||
+                                 values[gp::VDC_SVID].value == 1 || values[gp::VDC_YUVVID].value == 1;
+    return edgp_choice_list(0, std::span<const ChoicePair>(vertical_type_rows).subspan(vertical_needed ? 1 : 0));
+}
+
+}  // namespace
+
+void open_timings(EditorSession& session) {
+    session.top().state = TimingsState{};
+    compute_timings(session, 0);
+}
+
+bool check_timings_item(EditorSession& session, int item) {
+    if (!item_passes(session, item)) return false;
+    compute_timings(session, 1);
+    return true;
+}
+
+// A standard picked from the list applies even when it is the one shown.
+bool pick_timings_item(EditorSession& session, int item) {
+    if (item != STANDARD) return check_timings_item(session, item);
+    if (!check_standard(session, true)) return false;
+    compute_timings(session, 1);
+    return true;
+}
+
+std::optional<ChoiceRows> timings_choice_list(EditorSession& session, int item) {
+    if (item == STANDARD) return standard_rows();
+    if (item == VERTICAL_TYPE) return vertical_type_rows_for(session.form_copy);
+    return std::nullopt;
+}
+
+int check_timings_on_accept(EditorSession& session) {
+    for (const ExitRule& rule : exit_rules) {
+        // Totals are kept within 32 bits rather than wrapped.
+        if (rule.param == gp::VDT_HTOTAL && !horizontal_total_fits(session)) return refuse(session), rule.item;
+        if (rule.param == gp::VDT_VTOTAL && !vertical_total_fits(session)) return refuse(session), rule.item;
+        if (!edgp_check_param(session, rule.param, session.form_copy)) return rule.item;
+    }
+    if (!edgp_check_param(session, gp::PCK_OFREQDV, session.form_copy))
+        session.message(EDGP_GIVEN_TEXT, HINT_PIXEL_CLOCK);
+    return -1;
+}
+
+}  // namespace grabtune
