@@ -54,6 +54,7 @@ bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool
 }
 
 bool parse_digits(std::string_view digits, int base, std::uint32_t& value) {
+    if (digits.empty()) return false;
     std::uint64_t parsed = 0;
     for (char c : digits) {
         int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
