@@ -71,6 +71,13 @@ std::optional<double> typed_duration(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+// A count of 0 where the form needs one: refused before any rule, whose
+// minimum would otherwise speak first.
+bool reads_zero(std::string_view text, bool (*parse)(std::string_view, std::uint32_t&)) {
+    std::uint32_t count = 0;
+    return parse(text, count) && count == 0;
+}
+
 long double pixel_clock_f(const EditorSession& session) {
     return pixels_per_usec(session.form_copy[gp::PCK_FREQ].value);
 }
@@ -179,19 +186,19 @@ bool check_active_duration(EditorSession& session) {
 // A new active count keeps the standard: the standards fix durations, and
 // the count follows the pixel clock.
 bool check_active_count(EditorSession& session) {
+    if (reads_zero(session.item_text(ACTIVE_PCLK), parse_number_decimal)) return refuse(session);
     if (!edgp_check_number(session, gp::VDT_HACTIVE, EDGP_NUMBER_BOUND)) return false;
-    if (session.form_copy[gp::VDT_HACTIVE].value == 0 || !horizontal_total_fits(session)) return refuse(session);
+    if (!horizontal_total_fits(session)) return refuse(session);
     if (!answered_b(session, AFTER_ACTIVE_COUNT)) return pixel_clock_from_active(session);
     compute_timings(session, 2);
     return true;
 }
 
 bool check_vertical(EditorSession& session, int item) {
+    if (item == VACTIVE && reads_zero(session.item_text(item), parse_number_auto)) return refuse(session);
     const int param = VERTICAL_COUNTS[item - VSYNC];
     if (!edgp_check_number(session, param, EDGP_NUMBER_TEXT)) return false;
-    const bool zero_refused = item == VACTIVE;
-    if ((zero_refused && session.form_copy[param].value == 0) || !vertical_total_fits(session))
-        return refuse(session);
+    if (!vertical_total_fits(session)) return refuse(session);
     clear_standard(session);
     return true;
 }

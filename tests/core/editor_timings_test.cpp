@@ -261,12 +261,15 @@ INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
               "4294967200", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}, {gp::VDT_HTOTAL, 650}}}));
 
 INSTANTIATE_TEST_SUITE_P(Counts, TimingsField, ::testing::Values(
-    FieldCase{"an active count of 0", {}, {}, ACTIVE_PCLK, "0", "", false, {INVALID}, {}, {}},
+    // 0 is refused before the rule's minimum speaks.
+    FieldCase{"an active count of 0", {option(opt::VDT_HACT_CNT_MIN, 64)}, {}, ACTIVE_PCLK, "0", "", false,
+              {INVALID}, {}, {{gp::VDT_HACTIVE, 512}}},
     FieldCase{"an empty count", {}, {}, SYNC_PCLK, "", "", false, {INVALID}, {}, {}},
     FieldCase{"a count beyond 32 bits", {}, {}, SYNC_PCLK, "4294967296", "", false, {INVALID}, {}, {}},
     FieldCase{"a count whose total passes 32 bits", HUGE_COUNTS, {}, BPORCH_PCLK, "4294967295", "", false,
               {INVALID}, {}, {{gp::VDT_HTOTAL, 650}}},
-    FieldCase{"vertical active lines of 0", {}, {}, VACTIVE, "0", "", false, {INVALID}, {}, {}},
+    FieldCase{"vertical active lines of 0", {option(opt::VDT_VACT_CNT_MIN, 16)}, {}, VACTIVE, "0x0", "", false,
+              {INVALID}, {}, {{gp::VDT_VACTIVE, 480}}},
     FieldCase{"vertical lines in hexadecimal", {}, {}, VBPORCH, "0x1E", "", true, {}, {},
               {{gp::VDT_VBPORCH, 30}, {gp::VDT_VTOTAL, 524}}, {{VBPORCH, "30"}}, {{"vertical_total", "524"}}},
     FieldCase{"vertical lines whose total passes 32 bits", HUGE_COUNTS, {}, VSYNC, "4294967295", "", false,
