@@ -23,8 +23,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 }
 
 std::string grabtune_usage(const std::string& data_directory) {
-    const std::string installed =
-        data_directory.empty() ? std::string("../share/grabtune beside the program's folder") : data_directory;
+    const std::string here = data_directory.empty() ? ".\n" : ",\n  here " + data_directory + ".\n";
     return "usage: grabtune [-hwreg]\n"
            "       grabtune --help | --version\n"
            "\n"
@@ -36,11 +35,11 @@ std::string grabtune_usage(const std::string& data_directory) {
            "  --help      print this text and exit\n"
            "  --version   print the version and exit\n"
            "\n"
-           "Files, each looked for in the current directory first:\n"
-           "  desktop.vvd    the main menu; else ../util/desktop.vvd, else in\n"
-           "                 " + installed + "\n"
-           "  inf_list.doc   the product list; else in " + installed + ".\n"
-           "                 The product files it names are relative to its folder.\n"
+           "Files, each looked for in the current directory first, then in the\n"
+           "installed folder ../share/grabtune beside the program's folder" + here +
+           "  desktop.vvd    the main menu (looked for in ../util/ before the installed one)\n"
+           "  inf_list.doc   the product list; the product files it names are found\n"
+           "                 relative to its folder\n"
            "Configuration: $XDG_CONFIG_HOME/grabtune.cfg, else $HOME/.config/grabtune.cfg\n"
            "  (the DCF directory and the grab program directory, written at each quit).\n"
            "Keys: where the terminal keeps F1 to F10 for itself, Esc followed within\n"

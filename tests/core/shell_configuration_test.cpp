@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // The grab program's folder without a configuration line: the folder of the
 // running program when snapimg.exe is there, as it is beside these tests.
-constexpr const char* GRAB_PROGRAM_DEFAULT = GRABTUNE_BUILD_DIR;
+const std::string GRAB_PROGRAM_DEFAULT = fs::canonical(GRABTUNE_BUILD_DIR).string();
 
 // A scratch directory that is also the current directory while the test
 // runs, with XDG_CONFIG_HOME and HOME pointing where the test wants.
@@ -129,6 +129,21 @@ TEST_F(ShellFiles, FileAccessMessagesTellMissingFilesFromMissingDirectories) {
     EXPECT_EQ(file_access_message(ENOENT, dir + "/plain/CAM1.DCF"), " Error access file: Path not found.  ");
     EXPECT_EQ(file_access_message(ENOTDIR, dir + "/plain/x"), " Error access file: Path not found.  ");
     EXPECT_EQ(file_access_message(EACCES, dir + "/dcf/x"), " Error access file: Error occurred.  ");
+}
+
+TEST(ShellPaths, ListedProductsAreRelativeToTheListsFolder) {
+    const struct {
+        const char* list;
+        const char* file;
+        const char* path;
+    } cases[] = {
+        {"inf_list.doc", "kestrel_m.inf", "kestrel_m.inf"},
+        {"inf_list.doc", "../cards/a.inf", "../cards/a.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "kestrel_m.inf", "/usr/share/grabtune/kestrel_m.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "sub/a.inf", "/usr/share/grabtune/sub/a.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "/opt/cards/a.inf", "/opt/cards/a.inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed_product_path(c.list, c.file), c.path) << c.list << " " << c.file;
 }
 
 TEST(ShellPaths, FileNamePartAndTheSwitch) {

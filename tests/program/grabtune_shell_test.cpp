@@ -119,7 +119,8 @@ TEST(GrabtuneConfiguration, WrittenAtShutdownAndReadAtTheNextStart) {
     // Without a file the grab program's folder is the program's own, where
     // snapimg.exe is.
     run_and_quit(GRABTUNE_BUILD_DIR "/grabtune");
-    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" GRABTUNE_BUILD_DIR "\r\n");
+    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"),
+              dir.dir.path() + "\r\n" + std::filesystem::canonical(GRABTUNE_BUILD_DIR).string() + "\r\n");
     // What the file holds is taken (and so written back), not the current directory.
     dir.dir.write_file(".config/grabtune.cfg", "/data/dcf/\r\n/opt/grab/\r\n");
     run_and_quit(GRABTUNE_BUILD_DIR "/grabtune");
