@@ -38,6 +38,14 @@ protected:
     }
     // Types `text` into the current field, replacing what it holds.
     void type(const std::string& text) { term->send_text(text); }
+    // In the load dialog just opened: dcf/`name`, then "  Load  ".
+    void load_from_dcf(const std::string& name) {
+        type(d.root + "dcf");
+        term->send_key(Key::Tab);
+        type(name);
+        term->send_key(Key::Tab);
+        term->send_key(Key::Enter);
+    }
     // The message line, whose trailing blanks the screen rows drop.
     ::testing::AssertionResult message(const std::string& text) {
         return term->wait_for_text_at(MESSAGE_ROW, text.substr(0, text.find_last_not_of(' ') + 1));
@@ -263,11 +271,7 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
         dcf.replace(line_at, dcf.find("\r\n", line_at) - line_at, c.comment);
         ASSERT_TRUE(d.dir.write_file("dcf/comment.dcf", dcf));
         ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
-        type(d.root + "dcf");
-        term->send_key(Key::Tab);
-        type("comment.dcf");
-        term->send_key(Key::Tab);
-        term->send_key(Key::Enter);
+        load_from_dcf("comment.dcf");
         ASSERT_TRUE(term->wait_for_text("Press any key to continue"));
         ASSERT_TRUE(term->wait_until_stable(milliseconds(100)));
         std::vector<std::string> cells;
@@ -276,7 +280,9 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
         EXPECT_EQ(term->text_at(10, 14, 48), "           Press any key to continue            ");
         term->send_key(Key::Enter);
         ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
-        term->send_key(Key::Esc);  // past the success on the status line
+        // Past the success on the status line; Esc and the next key ("l")
+        // arrive together and reach the menu in their order.
+        term->send_key(Key::Esc);
     }
 }
 
@@ -285,11 +291,7 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
 // menu.
 TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
     ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
-    type(d.root + "dcf");
-    term->send_key(Key::Tab);
-    type("kestrel_m_rs170.dcf");
-    term->send_key(Key::Tab);
-    term->send_key(Key::Enter);
+    load_from_dcf("kestrel_m_rs170.dcf");
     ASSERT_TRUE(term->wait_for_text(" File description "));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
