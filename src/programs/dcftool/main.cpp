@@ -17,6 +17,7 @@ constexpr Command commands[] = {
     {"info", cmd_info},         {"params", cmd_params},   {"options", cmd_options},
     {"eval", cmd_eval},         {"validate", cmd_validate}, {"show", cmd_show},
     {"compute", cmd_compute},   {"diff", cmd_diff},         {"load", cmd_load},
+    {"edit", cmd_edit},
 };
 
 constexpr const char* USAGE =
@@ -31,7 +32,9 @@ constexpr const char* USAGE =
     "  show PRODUCT_FILE DCF_FILE\n"
     "  load PRODUCT_FILE DCF_FILE\n"
     "  compute PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--answers LETTERS] [--comment TEXT]\n"
-    "  diff DCF_A DCF_B\n";
+    "  diff DCF_A DCF_B\n"
+    "  edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT] [SCRIPT_FILE]\n"
+    "  edit --fields FORM\n";
 
 // --help and --version, answered on standard output; -1 for anything else.
 int answer_option(const char* word) {
