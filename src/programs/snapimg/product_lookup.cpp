@@ -37,11 +37,12 @@ std::string dcf_product_id(const std::string& path) {
 }
 
 std::string find_product_list() {
-    const std::string program = executable_directory();
-    const std::string installed = installed_data_directory();
-    for (const std::string& candidate : {std::string(PRODUCT_DOCUMENT), program + "/" + PRODUCT_DOCUMENT,
-                                         installed + "/" + PRODUCT_DOCUMENT})
-        if (exists(candidate)) return candidate;
+    if (exists(PRODUCT_DOCUMENT)) return PRODUCT_DOCUMENT;
+    // Either folder is empty when the system does not tell the program's.
+    for (const std::string& folder : {executable_directory(), installed_data_directory()}) {
+        const std::string candidate = folder + "/" + PRODUCT_DOCUMENT;
+        if (!folder.empty() && exists(candidate)) return candidate;
+    }
     return {};
 }
 

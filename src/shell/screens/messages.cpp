@@ -1,6 +1,7 @@
 #include "shell/screens/messages.hpp"
 
 #include <string>
+#include <vector>
 
 #include "files/file_ops.hpp"
 #include "shell/paths.hpp"
