@@ -86,8 +86,8 @@ long double pixel_clock_f(const EditorSession& session) {
 bool answered_b(EditorSession& session, const char* prompt) {
     EditorQuestion question;
     question.lines = {REFERENCE_TITLE, prompt};
-    question.screen_row = 7;
-    question.screen_col = 12;
+    question.row = 7;
+    question.col = 12;
     question.height = 6;
     question.width = 62;
     const char answer = session.ask(question);

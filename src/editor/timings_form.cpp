@@ -127,7 +127,7 @@ FormDefinition make_timings() {
     form.items = items();
     form.background = background();
     // The line picture takes the interior's last row, below the pixel clock.
-    form.texts = {{"line_frequency", 15, 12, 14},
+    form.displays = {{"line_frequency", 15, 12, 14},
                   {"frame_frequency", 15, 47, 14},
                   {"vertical_total", FIRST_TIMING_ROW + 4, LINES_COL, 10},
                   {"line_picture", form.height - 3, 3, LINE_PICTURE_COLUMNS}};

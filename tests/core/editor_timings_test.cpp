@@ -76,7 +76,7 @@ protected:
         EditorCallbacks callbacks;
         callbacks.question = [this](const EditorQuestion& question) {
             EXPECT_EQ(question.lines.front(), "Identify the reference value to be used in timings");
-            EXPECT_EQ(std::vector<int>({question.screen_row, question.screen_col, question.height, question.width}),
+            EXPECT_EQ(std::vector<int>({question.row, question.col, question.height, question.width}),
                       std::vector<int>({7, 12, 6, 62}));
             prompts.push_back(question.lines.back());
             if (answers.empty()) return question.initial;
