@@ -188,7 +188,9 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    case Action::done: break;
+    // A handler is a program function too: the item it asked for becomes
+    // current now, not at the next move, which it would otherwise undo.
+    case Action::done: apply_next_item(form); break;
     }
 }
 
