@@ -216,15 +216,23 @@ TEST_F(DcftoolEditTimings, NoVerticalSkipsTheVerticalTimings) {
                           "vertical_total: unused\n" + picture(4, 5, 43, 3));
 }
 
-TEST_F(DcftoolEditTimings, AnAcceptedStandardIsSaved) {
-    const RunResult saved = edit(MONO, "open timings\npick video_timings 4\naccept\naccept\n", {"-o", "ccir.dcf"});
+// The example of the README and the manual page: the CCIR variant of the
+// shipped RS-170 DCF, the active count kept a multiple of 8.
+TEST_F(DcftoolEditTimings, TheCcirVariantOfAnRs170DcfIsSaved) {
+    RunOptions options;
+    options.argv = {DCFTOOL, "edit", MONO, GRABTUNE_DATA_DIR "/kestrel_m_rs170.dcf", "-o", "ccir.dcf"};
+    options.stdin_text = "open timings\npick video_timings 4\nanswer B\nset active_pclk 640\ntexts\naccept\naccept\n";
+    options.cwd = scratch.path();
+    const RunResult saved = run_program(options);
     ASSERT_EQ(saved.exit_status, 0) << saved.out << saved.err;
+    EXPECT_EQ(saved.out, AFTER_ACTIVE_COUNT + "answer: B\nline_frequency: 15.614 KHz\nframe_frequency: 24.983 Hz\n"
+                                              "vertical_total: 625\n" + picture(4, 5, 45, 1) + "line 0, status = 0x0\n");
     RunOptions show;
     show.argv = {DCFTOOL, "show", MONO, scratch.file("ccir.dcf")};
     const std::string out = run_program(show).out;
-    for (const char* line : {"VDT_STD_CCIR 1\n", "VDT_HSYNC 47\n", "VDT_HBPORCH 57\n", "VDT_HFPORCH 16\n",
-                             "VDT_HACTIVE 520\n", "VDT_HTOTAL 640\n", "VDT_VTOTAL 625\n", "VDT_INTERL 1\n"})
-        EXPECT_NE(out.find(line), std::string::npos) << line;
+    for (const char* line : {"VDT_STD_CCIR 1\n", "VDT_HSYNC 57\n", "VDT_HBPORCH 71\n", "VDT_HFPORCH 18\n",
+                             "VDT_HACTIVE 640\n", "VDT_HTOTAL 786\n", "VDT_VTOTAL 625\n", "PCK_FREQ 12272727\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
 }
 
 }  // namespace
