@@ -53,8 +53,8 @@ TEST_F(TimingsScreen, TheStandardPickedFromItsListFillsTheForm) {
     ASSERT_TRUE(open_timings());
     term->send_key(Key::F2);
     // The list stands at its own place: screen row 3, column 40.
-    ASSERT_TRUE(term->wait_for_text("│RS-330 compatible"));
-    EXPECT_TRUE(term->contains("│CCIR compatible"));
+    ASSERT_TRUE(term->wait_for_text("│non-standard"));  // the last row: the list is drawn
+    EXPECT_TRUE(term->contains("│RS-330 compatible"));
     EXPECT_NE(term->row(4).find("│RS-170A compatible"), std::string::npos) << term->dump();
     EXPECT_EQ(term->text_at(4, 40, 1), "│") << term->dump();
     // The list opens on the row of the text shown.
