@@ -1,6 +1,6 @@
 // The video timings form's field checks, choice lists and exit check.
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "camera/capability_options.hpp"
@@ -55,20 +55,16 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A typed duration: an optional sign, digits and at most one decimal point
-// (what the field's picture lets in); none for anything else.
+// A typed duration: a decimal number without exponent (what the field's
+// picture lets in), read the same in every locale; none for anything else.
 std::optional<double> typed_duration(std::string_view text) {
-    const std::string number(trimmed(text));
-    std::size_t digits = 0;
-    std::size_t points = 0;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        const char c = number[i];
-        if (c >= '0' && c <= '9') ++digits;
-        else if (c == '.') ++points;
-        else if (i > 0 || (c != '+' && c != '-')) return std::nullopt;
-    }
-    if (digits == 0 || points > 1) return std::nullopt;
-    return std::strtod(number.c_str(), nullptr);
+    std::string_view number = trimmed(text);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    const char* end = number.data() + number.size();
+    double usec = 0;
+    const auto [stop, error] = std::from_chars(number.data(), end, usec, std::chars_format::fixed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return usec;
 }
 
 // A count of 0 where the form needs one: refused before any rule, whose

@@ -1,6 +1,6 @@
 // The video timings form's display computation, its texts and the timing
 // standards.
-#include <cstdio>
+#include <charconv>
 #include <span>
 #include <string>
 
@@ -47,13 +47,11 @@ const std::string& first_set(const ValueSet& values, std::span<const ChoicePair>
 // digits.
 std::string duration_text(double usec) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", usec);
-    std::string fixed = text;
+    std::string fixed(text, std::to_chars(text, text + sizeof text, usec, std::chars_format::fixed, 2).ptr);
     while (fixed.back() == '0') fixed.pop_back();
     if (fixed.back() == '.') fixed.pop_back();
     if (static_cast<int>(fixed.size()) <= DURATION_WIDTH) return fixed;
-    std::snprintf(text, sizeof text, "%.3g", usec);
-    return text;
+    return std::string(text, std::to_chars(text, text + sizeof text, usec, std::chars_format::general, 3).ptr);
 }
 
 std::uint32_t saturated(std::optional<std::uint32_t> total) { return total.value_or(0xFFFFFFFFu); }

@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, TimingsField, ::testing::Values(
     FieldCase{"a count beyond 32 bits", {}, {}, SYNC_PCLK, "4294967296", "", false, {INVALID}, {}, {}},
     FieldCase{"a count whose total passes 32 bits", HUGE_COUNTS, {}, BPORCH_PCLK, "4294967295", "", false,
               {INVALID}, {}, {{gp::VDT_HTOTAL, 650}}},
+    FieldCase{"a count too long to show in microseconds", HUGE_COUNTS, {{gp::PCK_FREQ, 1000000}}, BPORCH_PCLK,
+              "4000000000", "", true, {}, {}, {{gp::VDT_HBPORCH, 4000000000u}}, {{BPORCH_USEC, "4e+09"}}},
     FieldCase{"vertical active lines of 0", {option(opt::VDT_VACT_CNT_MIN, 16)}, {}, VACTIVE, "0x0", "", false,
               {INVALID}, {}, {{gp::VDT_VACTIVE, 480}}},
     FieldCase{"vertical lines in hexadecimal", {}, {}, VBPORCH, "0x1E", "", true, {}, {},
