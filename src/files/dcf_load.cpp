@@ -1,12 +1,10 @@
 // Loading a DCF. The file is read into a scratch copy of the model, so a file
 // that turns out to be broken half-way leaves the user's description, marks,
 // comment and date untouched; only a load without the error bit is committed.
-#include <cerrno>
 #include <istream>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
 #include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 
@@ -18,23 +16,6 @@ struct SectionsRead {
     bool register_values = false;
     bool register_marks = false;
 };
-
-Status read_header(ProductModel& scratch, std::istream& stream) {
-    std::string line;
-    Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    if (line != DCF_CONFIG_FILE) return ST_WRONG_HEADER;
-    status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    if (line != DCF_FORMAT_TAG) return ST_MALFORMED_LINE;
-    status = read_line(stream, line, NAME_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    const Status foreign = line == scratch.product_id ? 0 : STATUS_FOREIGN;
-    status = read_line(stream, scratch.dcf_date, LINE_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    status = read_line(stream, scratch.dcf_comment, LINE_CAPACITY, accept_section, 1);
-    return status | foreign;
-}
 
 // Runs `entry` on each entry line of the section (comments skipped) until the
 // next section line or an error; `count` counts the entries.
@@ -162,9 +143,13 @@ void clear_product_specific_parameters(ValueSet& values) {
 }
 
 Status read_dcf(ProductModel& scratch, std::istream& stream) {
-    Status status = read_header(scratch, stream);
+    DcfHeader header;
+    Status status = read_dcf_header(stream, header);
     if (is_error(status)) return status;
-    const bool foreign = (status & STATUS_FOREIGN) != 0;
+    scratch.dcf_date = std::move(header.date);
+    scratch.dcf_comment = std::move(header.comment);
+    const bool foreign = header.product_id != scratch.product_id;
+    if (foreign) status |= STATUS_FOREIGN;
     set_general_parameter_defaults(scratch, DefaultsMode::product);
     SectionsRead read;
     status |= read_sections(scratch, stream, foreign, read);
@@ -223,12 +208,14 @@ ProductModel scratch_copy(const ProductModel& model) {
     return scratch;
 }
 
-}  // namespace
-
-Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+// `file`, when the stream reads one, tells whether a failed read cut the
+// text short: such a text is not what was saved, whatever it holds.
+Status load_dcf_from(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks,
+                     const InputFileBuffer* file) {
     line_number = 0;
     ProductModel scratch = scratch_copy(model);
     const Status status = read_dcf(scratch, stream);
+    if (file != nullptr && file->read_failed()) return ST_OPEN_FAILED;
     if (is_error(status)) return status;
     commit(model, scratch, (status & STATUS_FOREIGN) != 0);
     const ValidationOutcome outcome =
@@ -238,16 +225,32 @@ Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHo
     return status;
 }
 
+}  // namespace
+
+Status read_dcf_header(std::istream& stream, DcfHeader& header) {
+    std::string line;
+    Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_CONFIG_FILE) return ST_WRONG_HEADER;
+    status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_FORMAT_TAG) return ST_MALFORMED_LINE;
+    status = read_line(stream, header.product_id, NAME_CAPACITY, accept_section, 1);
+    if (!is_error(status)) status = read_line(stream, header.date, LINE_CAPACITY, accept_section, 1);
+    if (!is_error(status)) status = read_line(stream, header.comment, LINE_CAPACITY, accept_section, 1);
+    return status;
+}
+
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+    return load_dcf_from(model, stream, hooks, nullptr);
+}
+
 Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
     line_number = 0;
-    errno = 0;
     FileLineBuffer file;
-    if (file.open(path, std::ios::in | std::ios::binary) == nullptr) {
-        record_file_error(errno != 0 ? errno : EIO);
-        return ST_OPEN_FAILED;
-    }
+    if (!file.open(path)) return ST_OPEN_FAILED;
     std::istream stream(&file);
-    return load_dcf(model, stream, hooks);
+    return load_dcf_from(model, stream, hooks, &file);
 }
 
 }  // namespace grabtune

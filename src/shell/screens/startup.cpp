@@ -8,6 +8,7 @@
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
+#include "shell/visible_text.hpp"
 #include "ui/events.hpp"
 #include "ui/field_types.hpp"
 #include "ui/help.hpp"
@@ -24,7 +25,9 @@ constexpr const char* GENERAL_HELP =
     "         .            R button - exit menu/accept changes          .    R but. dbl click - edit "
     "field/choice list";
 
-void print(std::string_view line) { ui::console_print(line); }
+// Console lines may carry texts from files (a product file's name, a menu
+// file's error): their control characters are shown, not obeyed.
+void print(std::string_view line) { ui::console_print(visible_text(line)); }
 
 // Each line of `text` indented by a blank, as the other console messages.
 void print_lines(std::string_view text) {
