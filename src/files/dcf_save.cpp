@@ -83,11 +83,7 @@ bool replaceable(const std::string& path, const struct stat& info) {
 
 }  // namespace
 
-std::string dcf_temp_prefix(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return "tmp.tmp";
-    return path.substr(0, slash + 1) + "tmp.tmp";
-}
+std::string dcf_temp_prefix(const std::string& path) { return beside(path, "tmp.tmp"); }
 
 Status save_dcf(const ProductModel& model, const std::string& path) {
     line_number = 0;

@@ -19,8 +19,8 @@ constexpr int MAX_LINKS = 40;
 
 // Makes the rename itself durable; best effort, the file is in place already.
 void sync_directory_of(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    std::string directory = beside(target, "");
+    if (directory.empty()) directory = ".";
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -28,6 +28,12 @@ void sync_directory_of(const std::string& target) {
 }
 
 }  // namespace
+
+std::string beside(const std::string& path, std::string_view name) {
+    const std::size_t slash = path.rfind('/');
+    std::string result = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return result.append(name);
+}
 
 bool open_temp_file(const std::string& prefix, mode_t mode, TempFile& temp) {
     const std::string name = prefix + "XXXXXX";

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace grabtune {
@@ -15,6 +16,10 @@ struct TempFile {
     std::string path;
     std::FILE* file = nullptr;  // open until committed or discarded
 };
+
+// `name` in the folder of `path`: the part of `path` up to and including its
+// last "/", then `name`; just `name` when `path` has no "/".
+std::string beside(const std::string& path, std::string_view name);
 
 // Creates `prefix` followed by a unique suffix, with `mode` (it is created
 // private; failing to set the mode is not fatal).

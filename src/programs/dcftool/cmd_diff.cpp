@@ -26,10 +26,10 @@ constexpr std::string_view entry_sections[] = {DCF_GENERAL_PARAMETERS, DCF_REG_D
 // given twice takes its last value, as a load would.
 struct Section {
     std::vector<std::string> order;
-    std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, std::string> values;
 };
 
-using Entries = std::map<std::string, Section, std::less<>>;
+using Entries = std::map<std::string, Section>;
 
 // The entry's value as compared: numbers by value, so 0x1f and 31 agree.
 // Checked as a load checks it, but without a product: any register name

@@ -30,6 +30,23 @@ std::uint8_t test_frame_pixel(std::uint32_t x, std::uint32_t y, std::uint32_t wi
     return static_cast<std::uint8_t>(32 + (static_cast<std::uint64_t>(x) * 191) / span);
 }
 
+namespace {
+
+// The PGM header and the rows, through the file seam.
+bool write_frame(std::FILE* file, std::uint32_t width, std::uint32_t height) {
+    const std::string header =
+        "P5\n# grab test frame\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    if (!file_write(file, header.data(), header.size())) return false;
+    std::vector<char> row(width);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) row[x] = static_cast<char>(test_frame_pixel(x, y, width, height));
+        if (!file_write(file, row.data(), row.size())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_t height, std::string& problem) {
     if (width == 0 || height == 0) {
         problem = "the active window is empty (" + std::to_string(width) + " x " + std::to_string(height) + ")";
@@ -43,25 +60,12 @@ bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_
     // Written beside its place and renamed there whole: a frame cut short
     // never stands under the frame's name.
     TempFile temp;
-    const std::size_t slash = path.rfind('/');
-    const std::string prefix = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + "tmp.pgm";
-    if (!open_temp_file(prefix, new_file_mode(), temp)) {
-        problem = "cannot write " + path + ": " + std::strerror(last_file_error());
-        return false;
+    if (open_temp_file(beside(path, "tmp.pgm"), new_file_mode(), temp)) {
+        if (!write_frame(temp.file, width, height)) discard_temp_file(temp);
+        else if (commit_temp_file(temp, path)) return true;
     }
-    const std::string header = "P5\n# grab test frame\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
-    bool written = file_write(temp.file, header.data(), header.size());
-    std::vector<char> row(width);
-    for (std::uint32_t y = 0; written && y < height; ++y) {
-        for (std::uint32_t x = 0; x < width; ++x) row[x] = static_cast<char>(test_frame_pixel(x, y, width, height));
-        written = file_write(temp.file, row.data(), row.size());
-    }
-    if (!written) discard_temp_file(temp);
-    if (!written || !commit_temp_file(temp, path)) {
-        problem = "cannot write " + path + ": " + std::strerror(last_file_error());
-        return false;
-    }
-    return true;
+    problem = "cannot write " + path + ": " + std::strerror(last_file_error());
+    return false;
 }
 
 std::string frame_target_problem(const std::string& path, const std::string& dcf_path) {

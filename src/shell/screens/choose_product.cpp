@@ -1,7 +1,7 @@
 #include "files/product_model.hpp"
 #include "shell/product_list.hpp"
-#include "shell/visible_text.hpp"
 #include "shell/screens/startup.hpp"
+#include "shell/visible_text.hpp"
 #include "ui/choice_list.hpp"
 #include "ui/screen.hpp"
 
@@ -26,6 +26,7 @@ int show_product_choice(const ProductList& products) {
 Status choose_product(std::string& file_name) {
     ProductList products;
     Status status = read_product_document(PRODUCT_DOCUMENT, products);
+    // Not opened at all (a reading error part way leaves a line number).
     if (status == ST_OPEN_FAILED && line_number == 0) {
         ui::console_print(" Document including the info file list not found (inf_list.doc)");
         ui::console_print("");
