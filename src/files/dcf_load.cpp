@@ -17,27 +17,6 @@ struct SectionsRead {
     bool register_marks = false;
 };
 
-// Runs `entry` on each entry line of the section (comments skipped) until the
-// next section line or an error; `count` counts the entries.
-template <typename Entry>
-Status read_entries(std::istream& stream, int& count, Entry entry) {
-    count = 0;
-    std::string line;  // one buffer for the whole section
-    for (;;) {
-        skip_comment_lines(stream);
-        if (next_char(stream) == '[') return 0;
-        Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
-        if (is_error(status)) return status;
-        std::size_t position = 0;
-        const std::string_view name = next_word(line, position);
-        const std::string_view value = next_word(line, position);
-        if (value.empty()) return ST_MALFORMED_LINE;  // fewer than two words
-        status = entry(name, value);
-        if (is_error(status)) return status;
-        ++count;
-    }
-}
-
 // Index of the first register called `name`, or -1.
 int find_register(const ProductModel& model, std::string_view name) {
     for (int i = 0; i < model.register_count(); ++i)
@@ -52,7 +31,7 @@ Status entry_count_status(int count, int expected) {
 
 Status read_register_values(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
         const int index = find_register(scratch, name);
         if (index < 0) return ST_MALFORMED_LINE;
@@ -67,7 +46,7 @@ Status read_register_values(ProductModel& scratch, std::istream& stream) {
 
 Status read_register_marks(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view mark) -> Status {
         const int index = find_register(scratch, name);
         if (index < 0) return ST_MALFORMED_LINE;
@@ -82,7 +61,7 @@ Status read_register_marks(ProductModel& scratch, std::istream& stream) {
 
 Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
         const auto index = find_general_parameter(name);
         if (!index) return ST_MALFORMED_LINE;

@@ -171,25 +171,21 @@ TEST(GrabtuneStartup, ASignalStillRestoresTheTerminal) {
 }
 
 TEST(GrabtuneStartup, AMalformedMenuFileIsReportedWithItsLine) {
-    GrabtuneDir dir;
-    dir.dir.write_file("desktop.vvd", "[menu desktop]\r\nlayout = bar\r\n[entry]\r\nlable = Quit\r\n");
-    TerminalSession term(dir.options());
-    ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
-    term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
-    EXPECT_EQ(console_rows(term),
-              banner_and({" The main menu could not be loaded.", " desktop.vvd, line 4: unknown entry key \"lable\""}));
-}
-
-TEST(GrabtuneStartup, ControlCharactersOfAMenuFileErrorAreShownNotObeyed) {
-    GrabtuneDir dir;
-    dir.dir.write_file("desktop.vvd", "[menu desktop]\r\nlayout = bar\r\n[entry]\r\nla\x1b[2Jbel = Quit\r\n");
-    TerminalSession term(dir.options());
-    ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
-    term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
-    EXPECT_EQ(console_rows(term), banner_and({" The main menu could not be loaded.",
-                                              " desktop.vvd, line 4: unknown entry key \"la^[[2Jbel\""}));
+    // The second key holds an escape sequence that would clear the screen:
+    // it is shown, not obeyed.
+    const std::pair<const char*, const char*> cases[] = {
+        {"lable", " desktop.vvd, line 4: unknown entry key \"lable\""},
+        {"la\x1b[2Jbel", " desktop.vvd, line 4: unknown entry key \"la^[[2Jbel\""},
+    };
+    for (const auto& [key, error] : cases) {
+        GrabtuneDir dir;
+        dir.dir.write_file("desktop.vvd", "[menu desktop]\r\nlayout = bar\r\n[entry]\r\n" + std::string(key) + " = Quit\r\n");
+        TerminalSession term(dir.options());
+        ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
+        term.send_key(Key::Enter);
+        EXPECT_EQ(term.wait_for_exit(), 1);
+        EXPECT_EQ(console_rows(term), banner_and({" The main menu could not be loaded.", error}));
+    }
 }
 
 }  // namespace

@@ -52,21 +52,16 @@ Status entry_value(std::string_view section, std::string_view name, std::string_
 
 // The entry lines of a section up to the next section line.
 Status read_section(std::istream& stream, std::string_view name, Section& section) {
-    std::string line, value;
-    for (;;) {
-        skip_comment_lines(stream);
-        if (next_char(stream) == '[') return 0;
-        Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
+    int count = 0;
+    std::string value;
+    return read_dcf_entries(stream, count, [&](std::string_view entry, std::string_view word) {
+        const Status status = entry_value(name, entry, word, value);
         if (is_error(status)) return status;
-        std::size_t position = 0;
-        const std::string entry(next_word(line, position));
-        const std::string_view word = next_word(line, position);
-        if (word.empty()) return ST_MALFORMED_LINE;
-        status = entry_value(name, entry, word, value);
-        if (is_error(status)) return status;
-        if (!section.values.count(entry)) section.order.push_back(entry);
-        section.values[entry] = value;
-    }
+        const std::string key(entry);
+        if (!section.values.count(key)) section.order.push_back(key);
+        section.values[key] = value;
+        return status;
+    });
 }
 
 bool is_entry_section(std::string_view line) {
@@ -91,7 +86,7 @@ Status read_entries(std::istream& stream, Entries& entries) {
 
 // False, with the reason on standard error, for a file that cannot be read
 // or does not load as a DCF.
-bool read_dcf_entries(const std::string& path, Entries& entries) {
+bool read_file_entries(const std::string& path, Entries& entries) {
     line_number = 0;
     FileLineBuffer file;
     Status status = ST_OPEN_FAILED;
@@ -135,7 +130,7 @@ bool diff_section(std::string_view name, const Section& a, const Section& b) {
 int cmd_diff(const Args& args) {
     if (args.size() != 2) return usage();
     Entries a, b;
-    if (!read_dcf_entries(args[0], a) || !read_dcf_entries(args[1], b)) return 2;
+    if (!read_file_entries(args[0], a) || !read_file_entries(args[1], b)) return 2;
     bool differ = false;
     for (std::string_view section : entry_sections) {
         const std::string key(section);
