@@ -11,6 +11,8 @@
 #include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 #include "files/replacement.hpp"
+#include "shell/grab_command.hpp"
+#include "shell/paths.hpp"
 #include "shell/shell_state.hpp"
 
 namespace grabtune {
@@ -26,6 +28,13 @@ std::string current_directory_text() {
     char buffer[DIRECTORY_MAX + 1];
     if (getcwd(buffer, sizeof buffer) == nullptr) return " ";
     return buffer;
+}
+
+std::string default_grab_program_directory() {
+    const std::string folder = executable_directory();
+    if (!folder.empty() && folder.size() <= DIRECTORY_MAX && file_exists(grab_program_path(folder + "/")))
+        return folder;
+    return current_directory_text();
 }
 
 namespace {
@@ -60,7 +69,7 @@ void read_configuration() {
         }
     }
     if (!dcf_set) dcf_directory = current_directory_text();
-    if (!grab_set) grab_program_directory = current_directory_text();
+    if (!grab_set) grab_program_directory = default_grab_program_directory();
 }
 
 namespace {

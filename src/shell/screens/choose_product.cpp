@@ -1,4 +1,5 @@
 #include "files/product_model.hpp"
+#include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"
 #include "shell/visible_text.hpp"
@@ -9,7 +10,6 @@ namespace grabtune {
 
 namespace {
 
-constexpr const char* PRODUCT_DOCUMENT = "inf_list.doc";
 constexpr int VISIBLE_LABELS = 6;
 
 int show_product_choice(const ProductList& products) {
@@ -24,8 +24,9 @@ int show_product_choice(const ProductList& products) {
 }  // namespace
 
 Status choose_product(std::string& file_name) {
+    const std::string document_path = find_product_document();
     ProductList products;
-    Status status = read_product_document(PRODUCT_DOCUMENT, products);
+    Status status = read_product_document(document_path, products);
     // Not opened at all (a reading error part way leaves a line number).
     if (status == ST_OPEN_FAILED && line_number == 0) {
         ui::console_print(" Document including the info file list not found (inf_list.doc)");
@@ -51,7 +52,7 @@ Status choose_product(std::string& file_name) {
         ui::console_print(" Execution aborted. ");
         return STATUS_ERROR;
     }
-    file_name = products.entries[chosen].file_name;
+    file_name = listed_product_path(document_path, products.entries[chosen].file_name);
     return 0;
 }
 
