@@ -161,6 +161,24 @@ TEST_F(FileKinds, SaveRefusesAReadOnlyDcfAndLeavesIt) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"cam.dcf", "fifo", "folder"}));
 }
 
+// Another user's DCF in a folder this user may write: renaming over it would
+// work, deleting it as such would not be the user's to do.
+TEST_F(FileKinds, SaveRefusesAnotherUsersDcf) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to act as another user";
+    const std::string path = dir.file("cam.dcf");
+    ProductModel model = make_model();
+    ASSERT_EQ(save_dcf(model, path), 0u);
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0777), 0);
+    const std::string before = read_file(path);
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            std::_Exit(save_dcf(model, path) == ST_REPLACE_FAILED ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read_file(path), before);
+}
+
 TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
     fs::create_directory(dir.file("real"));
     const std::string real = dir.file("real/cam.dcf");
