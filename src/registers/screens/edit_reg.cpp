@@ -1,6 +1,7 @@
 // The register list: one row per register with its name, width, value and
 // the label of the value or the marker of a register made of fields.
 #include "files/hex_field.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "registers/screens/register_screens.hpp"
@@ -32,7 +33,7 @@ bool define_register_row(RegisterList& list, int index) {
     ui::bg_txtdef(form, row, REGISTER_WIDTH_COLUMN, width_text(reg.width));
     ui::Item* value = ui::fld_def(form, row, REGISTER_VALUE_COLUMN, "", -1, std::string(VALUE_PICTURE), &reg.value);
     if (value == nullptr) return false;
-    value->range = value_range(reg.width);
+    value->range = hex_field_range(value_range(reg.width));
     value->help = reg.information;
     value->message = std::string(register_row_message(reg));
     value->leave = [&list](ui::Form&, ui::Item& item) { leave_register_row_item(list, item); };

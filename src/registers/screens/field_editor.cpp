@@ -2,6 +2,7 @@
 // from the register's row of the list, which gets the value composed from
 // the fields back when it closes.
 #include "files/hex_field.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "ui/events.hpp"
@@ -37,7 +38,7 @@ bool define_field_row(FieldEditor& editor, int index) {
     ui::bg_txtdef(form, row, FIELD_WIDTH_COLUMN, width_text(field.width));
     ui::Item* value = ui::fld_def(form, row, FIELD_VALUE_COLUMN, "", -1, std::string(VALUE_PICTURE), &field.value);
     if (value == nullptr) return false;
-    value->range = value_range(field.width);
+    value->range = hex_field_range(value_range(field.width));
     value->help = field.information;
     value->message = std::string(field_row_message(field));
     value->leave = [&editor](ui::Form&, ui::Item& item) { leave_field(editor, item); };

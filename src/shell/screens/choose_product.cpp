@@ -4,7 +4,7 @@
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"
 #include "ui/choice_list.hpp"
-#include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 

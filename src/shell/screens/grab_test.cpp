@@ -9,7 +9,7 @@
 #include "shell/screens/programs.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
-#include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 
