@@ -197,7 +197,8 @@ bool item_selectable(const Item& item) { return !item.skip && !item.display_only
 bool form_check_field(Form& form, Item& item) {
     std::string error = field_type_error(item);
     if (!error.empty()) show_error(error);
-    if (!error.empty() || (item.validation && item.validation(form, item) == 0)) {
+    bool accepted = error.empty() && (!item.validation || item.validation(form, item) != 0);
+    if (!accepted) {
         field_enter_afresh(item);
         return false;
     }

@@ -1,7 +1,7 @@
 // Menus built from their description (menu_def.hpp, which the program reads
 // from its Designer library) and bound to the program's functions by the
-// function list. A bar menu runs across the top line and pulls down its column menus;
-// a column menu runs in a window of its own.
+// function list. A bar menu runs across the top line and pulls down its
+// column menus; a column menu runs in a window of its own.
 //
 // Keys: arrows move, Enter chooses, an entry's hot key chooses it, ESC closes
 // a pull-down, F1 shows the entry's help. Mouse: a press on an entry makes it
