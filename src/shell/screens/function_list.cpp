@@ -1,6 +1,8 @@
 // The function list: the names desktop.vvd calls. Every function of the
 // program's menu is entered here once it exists, guarded with the text that
 // tells it could not run for lack of memory.
+#include "editor/screens/editor_screen.hpp"
+#include "editor/summary_form.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_screens.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
@@ -12,6 +14,7 @@ namespace grabtune {
 
 ui::FunctionList grabtune_function_list() {
     return {
+        {"edit_gen_parm", guarded(edit_gen_parm, SUMMARY_MEMORY_TEXT)},
         {"prg_grab", guarded(prg_grab, GRAB_NO_MEMORY_TEXT)},
         {"dshell", guarded(dshell, ACTION_NO_MEMORY_TEXT)},
         {"edit_reg", guarded(edit_reg, STATUS_LINE_EDITOR_NO_MEMORY)},

@@ -1,0 +1,206 @@
+#include "editor/edgp.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "camera/capability_options.hpp"
+#include "camera/validation.hpp"
+#include "camera/value_texts.hpp"
+#include "editor/session.hpp"
+#include "editor/value_text_slots.hpp"
+#include "files/product_model.hpp"
+
+namespace grabtune {
+
+std::string_view edgp_message_text(int code, std::string_view text) {
+    switch (code) {
+        case EDGP_INVALID_VALUE: return EDGP_INVALID_VALUE_TEXT;
+        case EDGP_NOT_SUPPORTED: return EDGP_NOT_SUPPORTED_TEXT;
+        case EDGP_GIVEN_TEXT: return text;
+        case EDGP_NO_MEMORY: return EDGP_NO_MEMORY_TEXT;
+        default: return {};
+    }
+}
+
+namespace {
+
+void copy_values(const ValueSet& from, ValueSet& to) {
+    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) to[i].value = from[i].value;
+}
+
+std::string_view trim_blanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The rule check of one parameter with a fresh report: true unless the rule
+// reported an error, which is then shown as one message. Running out of
+// memory is shown and does not refuse.
+bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool& reported) {
+    std::string report;
+    int count = 0;
+    Status status = check_parameter(session.model, param, values, report, count);
+    reported = count > 0;
+    if (status == ST_NO_MEMORY) {
+        session.message(EDGP_NO_MEMORY);
+        return true;
+    }
+    if (!is_error(status)) return true;
+    session.message(EDGP_GIVEN_TEXT, report);
+    return false;
+}
+
+bool parse_digits(std::string_view digits, int base, std::uint32_t& value) {
+    std::uint64_t parsed = 0;
+    for (char c : digits) {
+        int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                    : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
+                                                                   : base;
+        if (digit >= base) return false;
+        parsed = parsed * base + static_cast<unsigned>(digit);
+        if (parsed > 0xFFFFFFFFull) return false;
+    }
+    value = static_cast<std::uint32_t>(parsed);
+    return true;
+}
+
+}  // namespace
+
+void edgp_open_summary(EditorSession& session) {
+    copy_values(session.model.general_parameters, session.editor_copy);
+}
+
+void edgp_commit_summary(EditorSession& session) {
+    copy_values(session.editor_copy, session.model.general_parameters);
+}
+
+void edgp_open_form(EditorSession& session) { copy_values(session.editor_copy, session.form_copy); }
+
+void edgp_commit_form(EditorSession& session) { copy_values(session.form_copy, session.editor_copy); }
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool is_unused_text(std::string_view text) { return equals_ignoring_case(text, value_texts[vt::UNUSED]); }
+
+bool parse_number_decimal(std::string_view text, std::uint32_t& value) {
+    return parse_digits(trim_blanks(text), 10, value);
+}
+
+bool parse_number_auto(std::string_view text, std::uint32_t& value) {
+    std::string_view number = trim_blanks(text);
+    if (number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X'))
+        return parse_digits(number.substr(2), 16, value);
+    if (number.size() > 1 && number[0] == '0') return parse_digits(number.substr(1), 8, value);
+    return parse_digits(number, 10, value);
+}
+
+int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs) {
+    if (mode == 1)
+        for (const ChoicePair& pair : pairs)
+            if (pair.index != EDGP_NONE) values[pair.index].value = 0;
+    const std::string text(trim_blanks(session.item_text(session.top().current)));
+    const ChoicePair* match = nullptr;
+    for (const ChoicePair& pair : pairs)
+        if (equals_ignoring_case(text, trim_blanks(value_texts[pair.text]))) {
+            match = &pair;
+            break;
+        }
+    if (match == nullptr) {
+        if (is_unused_text(text)) return 1;
+        session.message(EDGP_INVALID_VALUE);
+        return 0;
+    }
+    if (match->index != EDGP_NONE) {
+        if (mode == 1) {
+            values[match->index].value = 1;
+        } else if (mode == 2) {
+            values[match->index].value = static_cast<std::uint32_t>(match - pairs.data());
+        } else {
+            session.message(EDGP_GIVEN_TEXT, EDGP_BAD_MODE_TEXT);
+            return 0;
+        }
+    }
+    // Mode 1 checks the group's flags in turn up to the first that reports;
+    // mode 2 its one parameter.
+    for (const ChoicePair& pair : pairs) {
+        if (pair.index == EDGP_NONE) continue;
+        bool reported = false;
+        if (!rule_passes(session, pair.index, values, reported)) return 0;
+        if (reported || mode != 1) break;
+    }
+    return 1;
+}
+
+int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer) {
+    const std::string& text = session.item_text(session.top().current);
+    bool accepted = true;
+    if (kind == EDGP_NUMBER_TEXT || kind == EDGP_NUMBER_BOUND) {
+        std::uint32_t value = 0;
+        accepted = kind == EDGP_NUMBER_TEXT ? parse_number_auto(text, value) : parse_number_decimal(text, value);
+        if (accepted) session.form_copy[param].value = value;
+        else session.message(EDGP_INVALID_VALUE);
+    } else if (buffer != nullptr) {
+        *buffer = text;
+    }
+    if (!accepted || param == EDGP_NONE) return accepted ? 1 : 0;
+    bool reported = false;
+    return rule_passes(session, param, session.form_copy, reported) ? 1 : 0;
+}
+
+int edgp_check_param(EditorSession& session, int param, const ValueSet& values) {
+    bool reported = false;
+    return rule_passes(session, param, values, reported) ? 1 : 0;
+}
+
+ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
+    ChoiceRows list;
+    for (const ChoicePair& pair : pairs)
+        if (filter != 1 || pair.index == EDGP_NONE || option_available(pair.index))
+            list.rows.push_back(value_texts[pair.text]);
+    return list;
+}
+
+int edgp_format_frequency(double hz, std::string& text) {
+    if (!std::isfinite(hz)) {
+        text = "** overflow **";
+        return 0;
+    }
+    if (hz < 0.1) {
+        text = "0.0000 Hz";
+        return 1;
+    }
+    char scientific[32];
+    std::snprintf(scientific, sizeof scientific, "%.4e", hz);  // "2.5000e+07"
+    const std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 4);
+    int e = std::atoi(scientific + 7) + 1;
+    int q = e / 3;
+    int r = e % 3;
+    if (r == 0 && q > 0) {
+        r = 3;
+        q -= 1;
+    }
+    static const char* const units[] = {" Hz", " KHz", " MHz", " GHz"};
+    if (q < 0 || q > 3) {
+        text = "** overflow **";
+        return 0;
+    }
+    text = digits.substr(0, r) + "." + digits.substr(r) + units[q];
+    return 1;
+}
+
+std::string edgp_frequency_text(double hz) {
+    std::string text;
+    edgp_format_frequency(hz, text);
+    return text;
+}
+
+}  // namespace grabtune

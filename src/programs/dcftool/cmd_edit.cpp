@@ -1,0 +1,350 @@
+// dcftool edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT] [SCRIPT_FILE]
+// dcftool edit --fields FORM
+// The camera description editor driven by a script, one command a line: the
+// same session and forms as the terminal's, with every message, report row
+// and question printed as it arises.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "common.hpp"
+#include "dcftool.hpp"
+#include "editor/session.hpp"
+#include "files/dcf.hpp"
+
+namespace dcftool {
+
+namespace {
+
+using namespace grabtune;
+
+constexpr std::size_t SCRIPT_LINE_LIMIT = 4096;
+
+struct EditOptions {
+    std::string product_file;
+    std::string dcf_file;  // "-": the product's defaults
+    std::optional<std::string> out_file;
+    std::optional<std::string> comment;
+    std::optional<std::string> script_file;  // none: standard input
+};
+
+bool parse_options(const Args& args, EditOptions& options) {
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word != "-o" && word != "--comment") {
+            positional.push_back(word);
+            continue;
+        }
+        if (++i == args.size()) return false;
+        (word == "-o" ? options.out_file : options.comment) = args[i];
+    }
+    if (positional.size() < 2 || positional.size() > 3) return false;
+    if (options.comment && !dcf_comment_loadable(*options.comment)) {
+        std::fputs("dcftool: a comment is one line of 1 to 79 characters, not beginning with \"/\"\n", stderr);
+        return false;
+    }
+    options.product_file = positional[0];
+    options.dcf_file = positional[1];
+    if (positional.size() == 3) options.script_file = positional[2];
+    return true;
+}
+
+void print_lines(const char* prefix, std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::printf("%s%.*s\n", prefix, static_cast<int>(end - start), text.data() + start);
+        start = end + 1;
+    }
+}
+
+std::string trim_right(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The item of a form by number (from 0) or by name; -1 when none.
+int find_item(const FormDefinition& form, const std::string& word) {
+    const int count = static_cast<int>(form.items.size());
+    if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos && word.size() < 4) {
+        const int number = std::stoi(word);
+        return number < count ? number : -1;
+    }
+    for (int i = 0; i < count; ++i)
+        if (word == form.items[i].name) return i;
+    return -1;
+}
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ProductModel& model) : session_(model, callbacks()) { session_.open_summary(); }
+
+    // 0 when the line ran (refused or not), 2 for a usage error.
+    int run(const std::string& line, int line_number);
+    bool failed() const { return failed_; }
+
+private:
+    EditorCallbacks callbacks();
+    int usage_error(int line_number, const std::string& what);
+    int item_argument(const std::string& word, int line_number);
+    void note(const Outcome& outcome, int item);
+    void print_values();
+    int open_form(const std::string& name, int line_number);
+    int set_item(const std::string& rest, int line_number);
+    int pick_item(const std::string& rest, int line_number);
+    int list_item(const std::string& word, int line_number);
+    void show_item(int item);
+    void accept();
+    void cancel();
+
+    EditorSession session_;
+    std::deque<char> answers_;
+    bool failed_ = false;
+};
+
+EditorCallbacks ScriptRunner::callbacks() {
+    EditorCallbacks callbacks;
+    callbacks.message = [](std::string_view text) { print_lines("message: ", text); };
+    callbacks.report = [](const ValidationOutcome& outcome) {
+        if (outcome.status == ST_NO_MEMORY) print_lines("report: ", VALIDATION_MEMORY_MESSAGE);
+        else if (outcome.count > 0) print_lines("report: ", std::string_view(outcome.report).substr(
+                                                                0, outcome.report.find_last_not_of('\n') + 1));
+    };
+    callbacks.question = [this](const EditorQuestion& question) {
+        for (const std::string& line : question.lines) std::printf("question: %s\n", trim_right(line).c_str());
+        char answer = question.initial;
+        if (!answers_.empty()) {
+            answer = answers_.front();
+            answers_.pop_front();
+        }
+        std::printf("answer: %c\n", answer);
+        return answer;
+    };
+    return callbacks;
+}
+
+int ScriptRunner::usage_error(int line_number, const std::string& what) {
+    std::fprintf(stderr, "dcftool: script line %d: %s\n", line_number, what.c_str());
+    return 2;
+}
+
+int ScriptRunner::item_argument(const std::string& word, int line_number) {
+    int item = find_item(session_.form(), word);
+    if (item < 0) usage_error(line_number, "no item " + word + " in form " + session_.form().name);
+    return item;
+}
+
+// A refused field keeps the cursor; a refused accept names where it went.
+void ScriptRunner::note(const Outcome& outcome, int item) {
+    if (outcome.accepted) return;
+    failed_ = true;
+    std::printf("refused %s\n", session_.form().items[item].name);
+}
+
+void ScriptRunner::print_values() {
+    const ValueSet& values = session_.values();
+    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+        std::printf("%s %lu\n", general_parameter_name(i), static_cast<unsigned long>(values[i].value));
+}
+
+int ScriptRunner::open_form(const std::string& name, int line_number) {
+    const std::optional<FormId> id = find_form(name);
+    const auto& items = session_.form().items;
+    for (int i = 0; id && i < static_cast<int>(items.size()); ++i) {
+        if (items[i].opens != id) continue;
+        const int from = session_.top().current;
+        Outcome moved = session_.move_to(i);
+        if (!moved.accepted) return note(moved, from), 0;
+        session_.press(i);
+        return 0;
+    }
+    return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
+}
+
+int ScriptRunner::set_item(const std::string& rest, int line_number) {
+    const std::size_t blank = rest.find(' ');
+    const int item = item_argument(rest.substr(0, blank), line_number);
+    if (item < 0) return 2;
+    const ItemSpec& spec = session_.form().items[item];
+    if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
+        return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
+    const int from = session_.top().current;
+    Outcome moved = session_.move_to(item);
+    if (!moved.accepted) return note(moved, from), 0;
+    note(session_.enter_text(item, blank == std::string::npos ? std::string() : rest.substr(blank + 1)), item);
+    return 0;
+}
+
+int ScriptRunner::pick_item(const std::string& rest, int line_number) {
+    const std::size_t blank = rest.find(' ');
+    const int item = item_argument(rest.substr(0, blank), line_number);
+    if (item < 0) return 2;
+    const std::string row_word = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+    if (row_word.empty() || row_word.size() > 3 || row_word.find_first_not_of("0123456789") != std::string::npos)
+        return usage_error(line_number, "pick ITEM ROW: ROW counts from 1");
+    if (session_.top().items[item].skipped)
+        return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
+    const int from = session_.top().current;
+    Outcome moved = session_.move_to(item);
+    if (!moved.accepted) return note(moved, from), 0;
+    Outcome listed;
+    std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
+    const int row = std::stoi(row_word);
+    if (!rows || row < 1 || row > static_cast<int>(rows->rows.size()))
+        return usage_error(line_number, "no row " + row_word + " in the list of " + session_.form().items[item].name);
+    note(session_.pick(item, row - 1), item);
+    return 0;
+}
+
+int ScriptRunner::list_item(const std::string& word, int line_number) {
+    const int item = item_argument(word, line_number);
+    if (item < 0) return 2;
+    // The list opens on the item without moving the form's cursor.
+    const int current = session_.top().current;
+    Outcome listed;
+    std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
+    session_.top().current = current;
+    if (!rows) {
+        std::printf("no list\n");
+        return 0;
+    }
+    for (std::size_t i = 0; i < rows->rows.size(); ++i)
+        std::printf("%zu: %s\n", i + 1, trim_right(rows->rows[i]).c_str());
+    return 0;
+}
+
+void ScriptRunner::show_item(int item) {
+    const ItemState& state = session_.top().items[item];
+    std::printf("%s: %s%s\n", session_.form().items[item].name, trim_right(state.text).c_str(),
+                state.skipped ? " (skipped)" : "");
+}
+
+void ScriptRunner::accept() {
+    const std::string form = session_.form().name;
+    Outcome outcome = session_.accept();
+    if (outcome.accepted) return;
+    failed_ = true;
+    std::printf("not accepted %s %s\n", form.c_str(), session_.form().items[outcome.item].name);
+}
+
+void ScriptRunner::cancel() {
+    std::printf("question: %s\nanswer: y\n", EDITOR_QUIT_QUESTION);
+    session_.cancel();
+}
+
+int ScriptRunner::run(const std::string& line, int line_number) {
+    const std::size_t blank = line.find(' ');
+    const std::string command = line.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    if (!session_.is_open()) return usage_error(line_number, "the editor was closed by the line before");
+    if (command == "open") return open_form(rest, line_number);
+    if (command == "set") return set_item(rest, line_number);
+    if (command == "pick") return pick_item(rest, line_number);
+    if (command == "list") return list_item(rest, line_number);
+    if (command == "show") {
+        const int item = item_argument(rest, line_number);
+        if (item < 0) return 2;
+        show_item(item);
+    } else if (command == "texts") {
+        for (const auto& [name, text] : session_.top().texts) std::printf("%s: %s\n", name.c_str(), text.c_str());
+    } else if (command == "values") {
+        print_values();
+    } else if (command == "answer") {
+        answers_.insert(answers_.end(), rest.begin(), rest.end());
+    } else if (command == "accept" && rest.empty()) {
+        accept();
+    } else if (command == "cancel" && rest.empty()) {
+        cancel();
+    } else {
+        return usage_error(line_number, "unknown command " + line);
+    }
+    return 0;
+}
+
+// The script from a regular file or standard input; false (with a message)
+// when the file cannot be read.
+bool open_script(const std::optional<std::string>& path, std::ifstream& file, std::istream*& stream) {
+    stream = &std::cin;
+    if (!path) return true;
+    struct stat status {};
+    if (::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::fprintf(stderr, "dcftool: %s: not a readable file\n", path->c_str());
+        return false;
+    }
+    file.open(*path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "dcftool: %s: cannot be opened\n", path->c_str());
+        return false;
+    }
+    stream = &file;
+    return true;
+}
+
+// Every line of the script; 2 at the first usage error.
+int run_script(ScriptRunner& runner, std::istream& stream) {
+    std::string line;
+    for (int line_number = 1; std::getline(stream, line); ++line_number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > SCRIPT_LINE_LIMIT) {
+            std::fprintf(stderr, "dcftool: script line %d: longer than %zu characters\n", line_number,
+                         SCRIPT_LINE_LIMIT);
+            return 2;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        if (runner.run(line, line_number) != 0) return 2;
+    }
+    if (stream.bad()) {
+        std::fputs("dcftool: the script could not be read\n", stderr);
+        return 2;
+    }
+    return 0;
+}
+
+int list_fields(const std::string& name) {
+    const std::optional<FormId> id = find_form(name);
+    if (!id) {
+        std::fprintf(stderr, "dcftool: no form %s\n", name.c_str());
+        return 2;
+    }
+    const FormDefinition& form = form_definition(*id);
+    for (std::size_t i = 0; i < form.items.size(); ++i) std::printf("%zu %s\n", i, form.items[i].name);
+    return 0;
+}
+
+}  // namespace
+
+int cmd_edit(const Args& args) {
+    if (args.size() == 2 && args[0] == "--fields") return list_fields(args[1]);
+    EditOptions options;
+    if (!parse_options(args, options)) return usage();
+    std::ifstream file;
+    std::istream* script = nullptr;
+    if (!open_script(options.script_file, file, script)) return 2;
+    ProductModel model;
+    if (is_error(load_product(model, options.product_file))) return 1;
+    Status status = 0;
+    line_number = 0;
+    description_has_errors = 0;
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (is_error(status)) {
+        std::printf("%s\n", line_status_text(status).c_str());
+        return 1;
+    }
+    ScriptRunner runner(model);
+    if (run_script(runner, *script) != 0) return 2;
+    if (!options.out_file) return runner.failed() ? 1 : 0;
+    if (runner.failed()) {
+        std::fprintf(stderr, "dcftool: %s not written: the script was refused\n", options.out_file->c_str());
+        return 1;
+    }
+    if (options.comment) model.dcf_comment = *options.comment;
+    status = save_dcf(model, *options.out_file);
+    std::printf("%s\n", line_status_text(status).c_str());
+    return is_error(status) ? 1 : 0;
+}
+
+}  // namespace dcftool
