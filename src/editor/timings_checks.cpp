@@ -95,9 +95,7 @@ bool horizontal_total_fits(const EditorSession& session) {
 }
 
 bool vertical_total_fits(const EditorSession& session) {
-    std::array<std::uint32_t, 4> lines{};
-    for (int i = 0; i < 4; ++i) lines[i] = session.form_copy[VERTICAL_COUNTS[i]].value;
-    return total_count(lines).has_value();
+    return total_count(vertical_counts(session)).has_value();
 }
 
 // VDC_ALT_GRAB follows the pixel clock: the high-speed grab mode above the

@@ -54,6 +54,8 @@ std::string duration_text(double usec) {
     return std::string(text, std::to_chars(text, text + sizeof text, usec, std::chars_format::general, 3).ptr);
 }
 
+// A total past 32 bits (from a DCF; no field lets one in) stays at the
+// largest count instead of wrapping, and the exit check refuses it.
 std::uint32_t saturated(std::optional<std::uint32_t> total) { return total.value_or(0xFFFFFFFFu); }
 
 void take_counts_from_durations(EditorSession& session, long double f) {
@@ -63,11 +65,10 @@ void take_counts_from_durations(EditorSession& session, long double f) {
             session.form_copy[HORIZONTAL_COUNTS[s]].value = *count;
 }
 
-void compute_vertical(ValueSet& values) {
+void compute_vertical(EditorSession& session) {
+    ValueSet& values = session.form_copy;
     if (values[gp::VDT_NOVERT].value == 0) {
-        std::array<std::uint32_t, 4> lines{};
-        for (int i = 0; i < 4; ++i) lines[i] = values[VERTICAL_COUNTS[i]].value;
-        values[gp::VDT_VTOTAL].value = saturated(total_count(lines));
+        values[gp::VDT_VTOTAL].value = saturated(total_count(vertical_counts(session)));
         return;
     }
     values[gp::VDT_VSYNC].value = 0;
@@ -120,6 +121,12 @@ LineCounts horizontal_counts(const EditorSession& session) {
     return counts;
 }
 
+LineCounts vertical_counts(const EditorSession& session) {
+    LineCounts lines{};
+    for (int i = 0; i < 4; ++i) lines[i] = session.form_copy[VERTICAL_COUNTS[i]].value;
+    return lines;
+}
+
 void compute_timings(EditorSession& session, int mode) {
     ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
@@ -131,7 +138,7 @@ void compute_timings(EditorSession& session, int mode) {
         state.total_usec += state.usec[s];
     }
     values[gp::VDT_HTOTAL].value = saturated(total_count(horizontal_counts(session)));
-    compute_vertical(values);
+    compute_vertical(session);
 }
 
 void refresh_timings(EditorSession& session) {

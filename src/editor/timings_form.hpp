@@ -67,8 +67,10 @@ struct TimingsState {
 
 TimingsState& timings_state(EditorSession& session);
 
-// The form copy's horizontal counts, by segment.
+// The form copy's horizontal counts, by segment, and its vertical counts in
+// the form's order.
 LineCounts horizontal_counts(const EditorSession& session);
+LineCounts vertical_counts(const EditorSession& session);
 
 // The display computation. Mode 0 (opening) and 2 take the durations from
 // the counts; mode 1 (after an accepted field) first takes the counts from
