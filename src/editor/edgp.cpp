@@ -161,6 +161,18 @@ int edgp_check_param(EditorSession& session, int param, const ValueSet& values) 
     return rule_passes(session, param, values, reported) ? 1 : 0;
 }
 
+std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
+    for (const ChoicePair& flag : flags)
+        if (values[flag.index].value == 1) return value_texts[flag.text];
+    return value_texts[otherwise];
+}
+
+int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint) {
+    if (edgp_check_param(session, param, values)) return 1;
+    session.message(EDGP_GIVEN_TEXT, hint);
+    return 0;
+}
+
 ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
     ChoiceRows list;
     for (const ChoicePair& pair : pairs)
