@@ -1,16 +1,13 @@
-// A sub-form of the camera description editor opened from the summary on a
-// description at the catalogue defaults with a few values changed, and the
-// capability options set in code (rule_fixture.hpp's settings).
+// A sub-form opened from the summary on a model whose capability options are
+// set in code (rule_fixture.hpp's settings) and whose description is the
+// catalogue defaults with a few values changed; items by number.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/session.hpp"
+#include "editor_fixture.hpp"
 #include "rule_fixture.hpp"
 
 namespace grabtune::editor_test {
@@ -20,42 +17,37 @@ using rule_test::option;
 using rule_test::option_list;
 using rule_test::Options;
 
-class EditorForm : public ::testing::Test {
+class EditorForm : public EditorTest {
 protected:
-    // Opens `form` through its summary button.
     void open(FormId form, const Options& options, const Changes& changes) {
         rule_test::set_options({}, options);
         model.general_parameters = rule_test::values_with(changes);
-        EditorCallbacks callbacks;
-        callbacks.message = [this](std::string_view text) { shown.emplace_back(text); };
-        session = std::make_unique<EditorSession>(model, callbacks);
-        session->open_summary();
-        const auto& buttons = session->form().items;
-        for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
-            if (buttons[i].opens == form) session->press(i);
-        ASSERT_EQ(session->form().id, form);
+        session.callbacks.message = [this](std::string_view text) { messages_shown.emplace_back(text); };
+        session.open_summary();
+        open_form(form);
+        ASSERT_EQ(session.form().id, form);
     }
 
+    using EditorTest::set;
     // Types `text` into the item and leaves it.
     Outcome set(int item, const std::string& text) {
-        Outcome moved = session->move_to(item);
+        Outcome moved = session.move_to(item);
         if (!moved.accepted) return moved;
-        return session->enter_text(item, text);
+        return session.enter_text(item, text);
     }
 
-    std::uint32_t value(int param) const { return session->form_copy[param].value; }
-    const std::string& text(int item) const { return session->top().items[item].text; }
-    bool skipped(int item) const { return session->top().items[item].skipped; }
+    const std::string& text(int item) const { return session.top().items[item].text; }
+    bool skipped(int item) const { return session.top().items[item].skipped; }
 
     // Every item's text, and the items the cursor skips.
     std::vector<std::string> texts() const {
         std::vector<std::string> all;
-        for (const ItemState& item : session->top().items) all.push_back(item.text);
+        for (const ItemState& item : session.top().items) all.push_back(item.text);
         return all;
     }
     std::vector<int> skipped_items() const {
         std::vector<int> items;
-        for (int i = 0; i < static_cast<int>(session->top().items.size()); ++i)
+        for (int i = 0; i < static_cast<int>(session.top().items.size()); ++i)
             if (skipped(i)) items.push_back(i);
         return items;
     }
@@ -63,15 +55,13 @@ protected:
     // The item's list rows, or none; `messages` gets what the list showed.
     std::optional<std::vector<std::string>> rows(int item, std::vector<std::string>* messages = nullptr) {
         Outcome listed;
-        std::optional<ChoiceRows> list = session->choice_list(item, listed);
+        std::optional<ChoiceRows> list = session.choice_list(item, listed);
         if (messages != nullptr) *messages = listed.messages;
         if (!list) return std::nullopt;
         return list->rows;
     }
 
-    ProductModel model;
-    std::unique_ptr<EditorSession> session;
-    std::vector<std::string> shown;  // every message, as the error window shows them
+    std::vector<std::string> messages_shown;  // every message, as the error window shows them
 };
 
 }  // namespace grabtune::editor_test

@@ -80,9 +80,9 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
         Changes changes = row.changes;
         changes.emplace_back(gp::PCK_FREQ, row.pixel_clock);
         open_with(row.options, changes);
-        shown.clear();
-        EXPECT_EQ(check_pll_limits(*session), row.message == nullptr ? 1 : 0);
-        EXPECT_EQ(shown,
+        messages_shown.clear();
+        EXPECT_EQ(check_pll_limits(session), row.message == nullptr ? 1 : 0);
+        EXPECT_EQ(messages_shown,
                   row.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         EXPECT_EQ(value(gp::PCK_INTDVED), row.divided);
         EXPECT_EQ(value(gp::PCK_INTDIVF), row.exponent);
@@ -188,9 +188,9 @@ TEST_F(PixelClockForm, TurningTheExternalOutputOnGivesAnOutputFrequencyTheExitCh
     EXPECT_EQ(text(OUTPUT_FREQUENCY), "1 * pclk");
     EXPECT_TRUE(set(OUTPUT_FORMAT, "TTL").accepted);
     EXPECT_TRUE(set(OUTPUT_EDGE, "pos. edge trig").accepted);
-    const Outcome accepted = session->accept();
+    const Outcome accepted = session.accept();
     EXPECT_TRUE(accepted.accepted) << ::testing::PrintToString(accepted.messages);
-    EXPECT_EQ(session->editor_copy[gp::PCK_OFREQDV].value, 20000000u);
+    EXPECT_EQ(session.editor_copy[gp::PCK_OFREQDV].value, 20000000u);
 }
 
 TEST_F(PixelClockForm, TheClockSourceAlsoRecomputesTheOutputFrequency) {
@@ -364,14 +364,14 @@ TEST_F(PixelClockForm, TheExitCheckPutsTheCursorWhereTheClockIsCorrected) {
     for (const ExitCase& row : exit_cases) {
         SCOPED_TRACE(row.name);
         open_with({}, row.changes);
-        const Outcome outcome = session->accept();
+        const Outcome outcome = session.accept();
         EXPECT_EQ(outcome.accepted, row.item < 0);
         EXPECT_EQ(outcome.messages, row.messages);
         if (row.item >= 0) {
             EXPECT_EQ(outcome.item, row.item);
-            EXPECT_EQ(session->form().id, FormId::pixel_clock);
+            EXPECT_EQ(session.form().id, FormId::pixel_clock);
         } else {
-            EXPECT_EQ(session->form().id, FormId::summary);
+            EXPECT_EQ(session.form().id, FormId::summary);
         }
     }
 }

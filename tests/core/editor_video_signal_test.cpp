@@ -191,7 +191,7 @@ TEST_F(VideoSignalForm, YesPutsBackEveryDefaultLevelAndItsGain) {
     EXPECT_EQ(value(gp::VDL_USE_DEFVAL), 1u);
     EXPECT_EQ(value(gp::VDL_GAIN_IND), 0u);  // 700 mV wants the first gain
     EXPECT_EQ(value(gp::VDL_GAIN), 1000u);
-    EXPECT_FALSE(session->top().items[USE_DEFAULTS].changed);
+    EXPECT_FALSE(session.top().items[USE_DEFAULTS].changed);
 }
 
 TEST_F(VideoSignalForm, YesKeepsTheDefaultsWhenNoGainSuitsThem) {
@@ -308,7 +308,7 @@ TEST_F(VideoSignalForm, APickedVariantWiderThanItsPictureIsAccepted) {
     open(FormId::video_signal, {option(opt::DIG_VID_AVAIL, 1), option(opt::DIG_VID_OTH_BBITS, 1)},
          {{gp::VDC_MONO, 0}, {gp::VDC_DIG, 1}});
     value_texts[TWELVE_BITS_SLOT] = "twelve bits per pixel";
-    const Outcome picked = session->pick(BUS_WIDTH, 0);
+    const Outcome picked = session.pick(BUS_WIDTH, 0);
     reset_value_texts();
     EXPECT_TRUE(picked.accepted);
     EXPECT_EQ(value(gp::VDC_D_WD6), 1u);
