@@ -188,7 +188,8 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    case Action::done: break;
+    // A handler that did the work itself may have asked for the next item.
+    case Action::done: apply_next_item(form); break;
     }
 }
 
