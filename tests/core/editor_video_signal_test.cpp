@@ -99,6 +99,21 @@ TEST_F(VideoSignalForm, AnAnalogSignalClearsTheBusFlagsAndTheRecorderFlag) {
                                                  CONTRAST, SATURATION, HUE}));
 }
 
+// A chrominance input without a text of its own keeps the field's text,
+// unless that would leave the field "unused" and out of reach.
+TEST_F(VideoSignalForm, AChrominanceInputWithoutATextStaysReachableAfterTheSwitchToSVideo) {
+    open_with({option_list(opt::SVID_INPUT_AVAIL, {0, 1})}, {{gp::VDC_IN_CH_C, 1}});
+    EXPECT_EQ(text(CHROMA_INPUT), UNUSED);
+    ASSERT_TRUE(set(TYPE, "S-VHS  (Y/C)").accepted);
+    EXPECT_EQ(text(CHROMA_INPUT), "unknown");
+    EXPECT_FALSE(skipped(CHROMA_INPUT));
+    EXPECT_TRUE(set(INPUT, "green").accepted);  // another change keeps it
+    EXPECT_EQ(text(CHROMA_INPUT), "unknown");
+    EXPECT_TRUE(set(CHROMA_INPUT, "c input").accepted);
+    EXPECT_EQ(value(gp::VDC_IN_CH_C), 0u);
+    EXPECT_EQ(text(CHROMA_INPUT), "C input");
+}
+
 TEST_F(VideoSignalForm, ARefusedTypeLeavesNoKindSetAndTheCursorInTheField) {
     open_with();
     const Outcome refused = set(TYPE, "colour");
