@@ -5,21 +5,13 @@ namespace grabtune {
 
 namespace {
 
+// Every field but the pixel clock offers a list.
 ItemSpec field(const char* name, int row, int col, const char* prompt, const char* picture, const char* help = "") {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = prompt;
-    item.picture = picture;
-    item.choice = true;
-    item.help = help;
-    return item;
+    return field_item(name, row, col, prompt, picture, true, help);
 }
 
 std::vector<ItemSpec> items() {
-    ItemSpec pixel_clock = field("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX");
-    pixel_clock.choice = false;
+    ItemSpec pixel_clock = field_item("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX", false);
     pixel_clock.display_only = true;
     return {
         field("external_clock_signal", 1, 3, "External clock signal:  ", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",

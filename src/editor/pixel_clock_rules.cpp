@@ -108,26 +108,28 @@ std::string output_frequency_text(const ValueSet& values) {
     return value_texts[divided ? divided_text(k) : times_text(k)];
 }
 
-void input_texts(EditorSession& session) {
-    const ValueSet& values = session.form_copy;
-    if (!is_set(values, gp::PCK_CAM_GEN)) {
-        for (int item : {INPUT_FREQUENCY, INPUT_FORMAT, INPUT_EDGE}) session.item_text(item) = value_texts[vt::UNUSED];
-        return;
-    }
-    session.item_text(INPUT_FREQUENCY) = input_frequency_text(values);
-    session.item_text(INPUT_FORMAT) = edgp_flag_text(values, input_format_flags, vt::UNKNOWN);
-    session.item_text(INPUT_EDGE) = edgp_flag_text(values, input_edge_flags, vt::UNKNOWN);
-}
+// The three fields of the input or the output clock.
+struct ClockFields {
+    int frequency;
+    int format;
+    int edge;
+    std::span<const ChoicePair> formats;
+    std::span<const ChoicePair> edges;
+};
+constexpr ClockFields input_fields{INPUT_FREQUENCY, INPUT_FORMAT, INPUT_EDGE, input_format_flags, input_edge_flags};
+constexpr ClockFields output_fields{OUTPUT_FREQUENCY, OUTPUT_FORMAT, OUTPUT_EDGE, output_format_flags,
+                                    output_edge_flags};
 
-void output_texts(EditorSession& session) {
+// A clock that does not travel shows "unused" in its three fields.
+void clock_texts(EditorSession& session, const ClockFields& fields, bool travels, std::string frequency) {
     const ValueSet& values = session.form_copy;
-    if (!is_set(values, gp::PCK_USE_OUT)) {
-        for (int item : {OUTPUT_FREQUENCY, OUTPUT_FORMAT, OUTPUT_EDGE}) session.item_text(item) = value_texts[vt::UNUSED];
+    if (!travels) {
+        for (int item : {fields.frequency, fields.format, fields.edge}) session.item_text(item) = value_texts[vt::UNUSED];
         return;
     }
-    session.item_text(OUTPUT_FREQUENCY) = output_frequency_text(values);
-    session.item_text(OUTPUT_FORMAT) = edgp_flag_text(values, output_format_flags, vt::UNKNOWN);
-    session.item_text(OUTPUT_EDGE) = edgp_flag_text(values, output_edge_flags, vt::UNKNOWN);
+    session.item_text(fields.frequency) = std::move(frequency);
+    session.item_text(fields.format) = edgp_flag_text(values, fields.formats, vt::UNKNOWN);
+    session.item_text(fields.edge) = edgp_flag_text(values, fields.edges, vt::UNKNOWN);
 }
 
 bool choice(EditorSession& session, int mode, std::span<const ChoicePair> pairs) {
@@ -223,8 +225,8 @@ void rebuild_pixel_clock_texts(EditorSession& session) {
     session.item_text(CLOCK_SOURCE) = clock_source_text(values);
     session.item_text(EXTERNAL_OUTPUT) = value_texts[is_set(values, gp::PCK_OTH_REC) ? vt::YES : vt::NO];
     session.item_text(PIXEL_CLOCK) = edgp_frequency_text(values[gp::PCK_FREQ].value);
-    input_texts(session);
-    output_texts(session);
+    clock_texts(session, input_fields, is_set(values, gp::PCK_CAM_GEN), input_frequency_text(values));
+    clock_texts(session, output_fields, is_set(values, gp::PCK_USE_OUT), output_frequency_text(values));
 }
 
 bool check_pixel_clock_field(EditorSession& session, int item) {

@@ -16,12 +16,13 @@ namespace {
 
 using namespace video_signal_item;
 
-constexpr ChoicePair type_flags[] = {{gp::VDC_DIG, vt::DIGITAL_VIDEO},   {gp::VDC_MONO, vt::MONOCHROME},
+constexpr ChoicePair type_flags[] = {{gp::VDC_DIG, vt::DIGITAL_VIDEO},     {gp::VDC_MONO, vt::MONOCHROME},
                                      {gp::VDC_C_COLOR, vt::COMPOSITE_COLOR}, {gp::VDC_RGB_COL, vt::RGB_COLOR},
-                                     {gp::VDC_SVID, vt::SVHS},           {gp::VDC_YUVVID, vt::YUV}};
-constexpr ChoicePair type_options[] = {{opt::DIG_VID_AVAIL, vt::DIGITAL_VIDEO},  {opt::MONO_VID_AVAIL, vt::MONOCHROME},
-                                       {opt::C_COL_VID_AVAIL, vt::COMPOSITE_COLOR}, {opt::RGB_COL_VID_AVAIL, vt::RGB_COLOR},
-                                       {opt::SVID_AVAIL, vt::SVHS},              {opt::YUVVID_AVAIL, vt::YUV}};
+                                     {gp::VDC_SVID, vt::SVHS},               {gp::VDC_YUVVID, vt::YUV}};
+constexpr ChoicePair type_options[] = {
+    {opt::DIG_VID_AVAIL, vt::DIGITAL_VIDEO},     {opt::MONO_VID_AVAIL, vt::MONOCHROME},
+    {opt::C_COL_VID_AVAIL, vt::COMPOSITE_COLOR}, {opt::RGB_COL_VID_AVAIL, vt::RGB_COLOR},
+    {opt::SVID_AVAIL, vt::SVHS},                 {opt::YUVVID_AVAIL, vt::YUV}};
 
 // The fifteen widths: 8 to 64 bits, then the product's ten variants; flags,
 // options and texts each follow one another in the same order.

@@ -17,6 +17,24 @@ using rule_test::option;
 using rule_test::option_list;
 using rule_test::Options;
 
+// The options of `base`, then those of `extra` (the later setting wins).
+inline Options joined(Options base, const Options& extra) {
+    base.insert(base.end(), extra.begin(), extra.end());
+    return base;
+}
+
+// One row of a table of choice lists: with these options and values, the
+// item's list has these rows (none: no list of the form's own) and shows
+// these messages.
+struct ListCase {
+    const char* name;
+    Options options;  // on top of the defaults of every option
+    Changes changes;
+    int item;
+    std::optional<std::vector<std::string>> rows;
+    std::vector<std::string> messages = {};
+};
+
 class EditorForm : public EditorTest {
 protected:
     void open(FormId form, const Options& options, const Changes& changes) {

@@ -26,15 +26,10 @@ Options clock_options() {
     return options;
 }
 
-Options with(Options options, const Options& extra) {
-    options.insert(options.end(), extra.begin(), extra.end());
-    return options;
-}
-
 class PixelClockForm : public EditorForm {
 protected:
     void open_with(const Options& extra = {}, const Changes& changes = {}) {
-        open(FormId::pixel_clock, with(clock_options(), extra), changes);
+        open(FormId::pixel_clock, joined(clock_options(), extra), changes);
     }
 };
 
@@ -286,15 +281,6 @@ TEST_F(PixelClockForm, TextsFollowTheValues) {
         EXPECT_TRUE(skipped(PIXEL_CLOCK));
     }
 }
-
-struct ListCase {
-    const char* name;
-    Options options;  // on top of the defaults of every option
-    Changes changes;
-    int item;
-    std::optional<std::vector<std::string>> rows;
-    std::vector<std::string> messages = {};
-};
 
 const Changes returned_clock = {{gp::PCK_CAM_R_AND_G, 1}, {gp::PCK_USE_OUT, 1}};
 

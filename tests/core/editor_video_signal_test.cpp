@@ -25,15 +25,10 @@ Options video_options() {
     return options;
 }
 
-Options with(Options options, const Options& extra) {
-    options.insert(options.end(), extra.begin(), extra.end());
-    return options;
-}
-
 class VideoSignalForm : public EditorForm {
 protected:
     void open_with(const Options& extra = {}, const Changes& changes = {}) {
-        open(FormId::video_signal, with(video_options(), extra), changes);
+        open(FormId::video_signal, joined(video_options(), extra), changes);
     }
 };
 
@@ -235,8 +230,10 @@ struct HintCase {
 };
 
 const std::vector<HintCase> hint_cases = {
-    {"composite colour without vertical timing", {}, {{gp::CT_AS, 0}, {gp::CT_FS, 1}, {gp::VDT_NOVERT, 1}}, TYPE, "composite color",
-     {" - No vertical timing for the selected video type is not supp.", "Select the Video timings menu to correct the error"}},
+    {"composite colour without vertical timing", {}, {{gp::CT_AS, 0}, {gp::CT_FS, 1}, {gp::VDT_NOVERT, 1}}, TYPE,
+     "composite color",
+     {" - No vertical timing for the selected video type is not supp.",
+      "Select the Video timings menu to correct the error"}},
     {"a pixel clock below the colour decoder's range",
      {option_list(opt::PCK_FRQ_LM_SP_CCOL, {12000000, 15000000})}, {}, TYPE,
      "composite color",
@@ -263,15 +260,6 @@ TEST_F(VideoSignalForm, ANewKindOrClampPeriodNamesTheMenuOfWhatItBreaks) {
         EXPECT_EQ(outcome.messages, row.messages);
     }
 }
-
-struct ListCase {
-    const char* name;
-    Options options;  // on top of the defaults of every option
-    Changes changes;
-    int item;
-    std::optional<std::vector<std::string>> rows;
-    std::vector<std::string> messages = {};
-};
 
 const std::vector<std::string> yes_no = {"yes", "no"};
 
