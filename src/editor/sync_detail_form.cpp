@@ -12,7 +12,7 @@
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_form.hpp"
-#include "editor/sync_signals.hpp"
+#include "editor/sync_common.hpp"
 #include "editor/value_text_slots.hpp"
 #include "files/line_reader.hpp"
 
@@ -123,28 +123,16 @@ ChoiceRows pulse_rows(int option) {
     return option_available(option) ? sync_rows({vt::NO, vt::YES}) : sync_rows({vt::NO});
 }
 
-ItemSpec field(const char* name, int row, int col, const char* prompt, const char* picture, const char* help = "") {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = prompt;
-    item.picture = picture;
-    item.choice = true;
-    item.help = help;
-    return item;
-}
-
 constexpr const char* IO_TYPE_HELP =
     "If the synchr. signal is input and/or output to/from the digitizer, select the appropriated choice.";
 
 // The five items of a signal group, at the rows below its title.
 void add_group(std::vector<ItemSpec>& items, const char* const names[GROUP_ITEMS], int title_row) {
-    items.push_back(field(names[0], title_row, 12, "I/O type:  ", "XXXXXXXXX", IO_TYPE_HELP));
-    items.push_back(field(names[1], title_row + 1, 6, "Format:    ", "XXXXXXX"));
-    items.push_back(field(names[2], title_row + 2, 6, "Polarity:  ", "AAAAAAAAAAAAAAA"));
-    items.push_back(field(names[3], title_row + 1, 38, "Format:    ", "XXXXXXX"));
-    items.push_back(field(names[4], title_row + 2, 38, "Polarity:  ", "AAAAAAAAAAAAAAA"));
+    items.push_back(sync_choice_field(names[0], title_row, 12, "I/O type:  ", "XXXXXXXXX", IO_TYPE_HELP));
+    items.push_back(sync_choice_field(names[1], title_row + 1, 6, "Format:    ", "XXXXXXX"));
+    items.push_back(sync_choice_field(names[2], title_row + 2, 6, "Polarity:  ", "AAAAAAAAAAAAAAA"));
+    items.push_back(sync_choice_field(names[3], title_row + 1, 38, "Format:    ", "XXXXXXX"));
+    items.push_back(sync_choice_field(names[4], title_row + 2, 38, "Polarity:  ", "AAAAAAAAAAAAAAA"));
 }
 
 std::vector<ItemSpec> detail_items() {
@@ -155,17 +143,19 @@ std::vector<ItemSpec> detail_items() {
     static const char* const csync[] = {"csync_io_type", "csync_in_format", "csync_in_polarity", "csync_out_format",
                                         "csync_out_polarity"};
     std::vector<ItemSpec> items;
-    items.push_back(field("other_digital_output_signal_require", 1, 3, "Other digital output signal require:  ",
-                          "AAAA",
-                          "Identify if other digital signals are required in the digitizer-camera interface. (send "
-                          "to external circuit, other than camera)"));
+    items.push_back(sync_choice_field("other_digital_output_signal_require", 1, 3,
+                                      "Other digital output signal require:  ", "AAAA",
+                                      "Identify if other digital signals are required in the digitizer-camera "
+                                      "interface. (send to external circuit, other than camera)"));
     add_group(items, hsync, 4);
     add_group(items, vsync, 8);
     add_group(items, csync, 12);
-    items.push_back(field("serr_pulses", 18, 3, "Serr. pulses:  ", "AAAAAAA",
-                          "Identify if the serration pulses are required in the digital output csync signal"));
-    items.push_back(field("equal_pulses", 18, 28, "Equal. pulses:  ", "AAAAAAA",
-                          "Identify if the equalization pulses are required in the digital output csync signal"));
+    items.push_back(sync_choice_field("serr_pulses", 18, 3, "Serr. pulses:  ", "AAAAAAA",
+                                      "Identify if the serration pulses are required in the digital output csync "
+                                      "signal"));
+    items.push_back(sync_choice_field("equal_pulses", 18, 28, "Equal. pulses:  ", "AAAAAAA",
+                                      "Identify if the equalization pulses are required in the digital output "
+                                      "csync signal"));
     return items;
 }
 

@@ -6,7 +6,7 @@
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_form.hpp"
-#include "editor/sync_signals.hpp"
+#include "editor/sync_common.hpp"
 #include "editor/value_text_slots.hpp"
 
 namespace grabtune {

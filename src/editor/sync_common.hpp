@@ -1,8 +1,8 @@
-// What the synchronisation forms derive from a value set: the parameters and
-// capability options of each digital sync signal's group of items, whether a
-// signal is one the camera exchanges with the digitizer (a camera group) and
-// who drives it, and the options that allow a sync kind with the analog
-// video type.
+// What both synchronisation forms share: the parameters and capability
+// options of each digital sync signal's group of items, whether a signal is
+// one the camera exchanges with the digitizer (a camera group) and who
+// drives it, the options that allow a sync kind with the analog video type,
+// and the shape of their choice fields and lists.
 #pragma once
 
 #include <array>
@@ -51,5 +51,8 @@ const AnalogVideoOptions* analog_video_options(const ValueSet& values);
 inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
 // A list of these value texts, in order.
 ChoiceRows sync_rows(std::initializer_list<int> slots);
+// A choice field of either form.
+ItemSpec sync_choice_field(const char* name, int row, int col, const char* prompt, const char* picture,
+                           const char* help = "");
 
 }  // namespace grabtune

@@ -1,4 +1,4 @@
-#include "editor/sync_signals.hpp"
+#include "editor/sync_common.hpp"
 
 #include "camera/capability_options.hpp"
 #include "camera/rules_sync.hpp"
@@ -59,6 +59,19 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
     ChoiceRows list;
     for (int slot : slots) list.rows.push_back(value_texts[slot]);
     return list;
+}
+
+ItemSpec sync_choice_field(const char* name, int row, int col, const char* prompt, const char* picture,
+                           const char* help) {
+    ItemSpec item;
+    item.name = name;
+    item.row = row;
+    item.col = col;
+    item.prompt = prompt;
+    item.picture = picture;
+    item.choice = true;
+    item.help = help;
+    return item;
 }
 
 }  // namespace grabtune
