@@ -7,18 +7,21 @@
 namespace grabtune {
 
 const std::array<SyncGroup, 3> sync_groups{{
-    {gp::SYC_H_IN, gp::SYC_H_OUT, gp::SYC_H_ITTL, gp::SYC_H_I422, gp::SYC_H_IPOS, gp::SYC_H_INEG,
-     gp::SYC_H_OTTL, gp::SYC_H_O422, gp::SYC_H_OPOS, gp::SYC_H_ONEG, opt::SYC_HSY_MAY_I_AND_O,
-     opt::HSYN_IN_TTL_AV, opt::HSYN_IN_RS422_AV, opt::HSYN_IN_POS_POL_AV, opt::HSYN_IN_NEG_POL_AV,
-     opt::HSYN_OUT_TTL_AV, opt::HSYN_OUT_RS422_AV, opt::HSYN_OUT_POS_POL_AV, opt::HSYN_OUT_NEG_POL_AV},
-    {gp::SYC_V_IN, gp::SYC_V_OUT, gp::SYC_V_ITTL, gp::SYC_V_I422, gp::SYC_V_IPOS, gp::SYC_V_INEG,
-     gp::SYC_V_OTTL, gp::SYC_V_O422, gp::SYC_V_OPOS, gp::SYC_V_ONEG, opt::SYC_VSY_MAY_I_AND_O,
-     opt::VSYN_IN_TTL_AV, opt::VSYN_IN_RS422_AV, opt::VSYN_IN_POS_POL_AV, opt::VSYN_IN_NEG_POL_AV,
-     opt::VSYN_OUT_TTL_AV, opt::VSYN_OUT_RS422_AV, opt::VSYN_OUT_POS_POL_AV, opt::VSYN_OUT_NEG_POL_AV},
-    {gp::SYC_C_IN, gp::SYC_C_OUT, gp::SYC_C_ITTL, gp::SYC_C_I422, gp::SYC_C_IPOS, gp::SYC_C_INEG,
-     gp::SYC_C_OTTL, gp::SYC_C_O422, gp::SYC_C_OPOS, gp::SYC_C_ONEG, opt::SYC_CSY_MAY_I_AND_O,
-     opt::CSYN_IN_TTL_AV, opt::CSYN_IN_RS422_AV, opt::CSYN_IN_POS_POL_AV, opt::CSYN_IN_NEG_POL_AV,
-     opt::CSYN_OUT_TTL_AV, opt::CSYN_OUT_RS422_AV, opt::CSYN_OUT_POS_POL_AV, opt::CSYN_OUT_NEG_POL_AV},
+    {{gp::SYC_H_IN, gp::SYC_H_ITTL, gp::SYC_H_I422, gp::SYC_H_IPOS, gp::SYC_H_INEG, opt::HSYN_IN_TTL_AV,
+      opt::HSYN_IN_RS422_AV, opt::HSYN_IN_POS_POL_AV, opt::HSYN_IN_NEG_POL_AV},
+     {gp::SYC_H_OUT, gp::SYC_H_OTTL, gp::SYC_H_O422, gp::SYC_H_OPOS, gp::SYC_H_ONEG, opt::HSYN_OUT_TTL_AV,
+      opt::HSYN_OUT_RS422_AV, opt::HSYN_OUT_POS_POL_AV, opt::HSYN_OUT_NEG_POL_AV},
+     opt::SYC_HSY_MAY_I_AND_O},
+    {{gp::SYC_V_IN, gp::SYC_V_ITTL, gp::SYC_V_I422, gp::SYC_V_IPOS, gp::SYC_V_INEG, opt::VSYN_IN_TTL_AV,
+      opt::VSYN_IN_RS422_AV, opt::VSYN_IN_POS_POL_AV, opt::VSYN_IN_NEG_POL_AV},
+     {gp::SYC_V_OUT, gp::SYC_V_OTTL, gp::SYC_V_O422, gp::SYC_V_OPOS, gp::SYC_V_ONEG, opt::VSYN_OUT_TTL_AV,
+      opt::VSYN_OUT_RS422_AV, opt::VSYN_OUT_POS_POL_AV, opt::VSYN_OUT_NEG_POL_AV},
+     opt::SYC_VSY_MAY_I_AND_O},
+    {{gp::SYC_C_IN, gp::SYC_C_ITTL, gp::SYC_C_I422, gp::SYC_C_IPOS, gp::SYC_C_INEG, opt::CSYN_IN_TTL_AV,
+      opt::CSYN_IN_RS422_AV, opt::CSYN_IN_POS_POL_AV, opt::CSYN_IN_NEG_POL_AV},
+     {gp::SYC_C_OUT, gp::SYC_C_OTTL, gp::SYC_C_O422, gp::SYC_C_OPOS, gp::SYC_C_ONEG, opt::CSYN_OUT_TTL_AV,
+      opt::CSYN_OUT_RS422_AV, opt::CSYN_OUT_POS_POL_AV, opt::CSYN_OUT_NEG_POL_AV},
+     opt::SYC_CSY_MAY_I_AND_O},
 }};
 
 // The camera groups are the signals the validation rules call used.

@@ -13,16 +13,19 @@
 
 namespace grabtune {
 
-// A digital sync signal's flags (general parameters) and the options that
-// allow each format and polarity, input side then output side, in the order
-// of the detail form's groups: hsync, vsync, csync.
+// One side (input or output at the digitizer) of a digital sync signal: its
+// direction flag, its format and polarity flags (general parameters) and the
+// options that allow each of them.
+struct SyncSide {
+    int direction;
+    int ttl, rs422, positive, negative;
+    int ttl_av, rs422_av, positive_av, negative_av;
+};
+
+// A digital sync signal of the detail form's groups: hsync, vsync, csync.
 struct SyncGroup {
-    int in, out;
-    int in_ttl, in_422, in_pos, in_neg;
-    int out_ttl, out_422, out_pos, out_neg;
+    SyncSide in, out;
     int may_in_and_out;  // option: input and output at once
-    int in_ttl_av, in_422_av, in_pos_av, in_neg_av;
-    int out_ttl_av, out_422_av, out_pos_av, out_neg_av;
 };
 
 inline constexpr int HSYNC_GROUP = 0;

@@ -11,8 +11,8 @@
 #include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
-#include "editor/sync_form.hpp"
 #include "editor/sync_common.hpp"
+#include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "files/line_reader.hpp"
 
@@ -62,29 +62,25 @@ bool check_other_outputs(EditorSession& session) {
 bool check_io_type(EditorSession& session, const SyncGroup& group, bool camera_group) {
     ValueSet& values = session.form_copy;
     if (camera_group) {
-        const ChoicePair in_pass[] = {{group.in, vt::INPUT}, {group.out, vt::OUTPUT}, {group.in, vt::IN_AND_OUT}};
-        const ChoicePair out_pass[] = {{EDGP_NONE, vt::INPUT}, {group.out, vt::OUTPUT}, {group.out, vt::IN_AND_OUT}};
+        const int in = group.in.direction, out = group.out.direction;
+        const ChoicePair in_pass[] = {{in, vt::INPUT}, {out, vt::OUTPUT}, {in, vt::IN_AND_OUT}};
+        const ChoicePair out_pass[] = {{EDGP_NONE, vt::INPUT}, {out, vt::OUTPUT}, {out, vt::IN_AND_OUT}};
         return edgp_check_choice(session, values, 1, in_pass) && edgp_check_choice(session, values, 1, out_pass);
     }
-    values[group.in].value = 0;
-    const ChoicePair pairs[] = {{group.out, vt::OUTPUT}, {EDGP_NONE, vt::NOT_USED}};
+    values[group.in.direction].value = 0;
+    const ChoicePair pairs[] = {{group.out.direction, vt::OUTPUT}, {EDGP_NONE, vt::NOT_USED}};
     return edgp_check_choice(session, values, 1, pairs);
 }
 
 bool check_group_item(EditorSession& session, int item) {
     const int g = group_of(item);
-    const SyncGroup& s = sync_groups[g];
-    auto choice = [&](int first, int first_text, int second, int second_text) {
-        const ChoicePair pairs[] = {{first, first_text}, {second, second_text}};
-        return edgp_check_choice(session, session.form_copy, 1, pairs) == 1;
-    };
-    switch (role_of(item)) {
-        case IO_TYPE: return check_io_type(session, s, is_camera_group(session.form_copy, g));
-        case IN_FORMAT: return choice(s.in_ttl, vt::TTL, s.in_422, vt::RS_422);
-        case IN_POLARITY: return choice(s.in_pos, vt::POS_EDGE_TRIG, s.in_neg, vt::NEG_EDGE_TRIG);
-        case OUT_FORMAT: return choice(s.out_ttl, vt::TTL, s.out_422, vt::RS_422);
-        default: return choice(s.out_pos, vt::POS_EDGE_TRIG, s.out_neg, vt::NEG_EDGE_TRIG);
-    }
+    const int role = role_of(item);
+    if (role == IO_TYPE) return check_io_type(session, sync_groups[g], is_camera_group(session.form_copy, g));
+    const SyncSide& side = role == IN_FORMAT || role == IN_POLARITY ? sync_groups[g].in : sync_groups[g].out;
+    const bool format = role == IN_FORMAT || role == OUT_FORMAT;
+    const ChoicePair pairs[] = {{format ? side.ttl : side.positive, format ? vt::TTL : vt::POS_EDGE_TRIG},
+                                {format ? side.rs422 : side.negative, format ? vt::RS_422 : vt::NEG_EDGE_TRIG}};
+    return edgp_check_choice(session, session.form_copy, 1, pairs) == 1;
 }
 
 bool check_pulses(EditorSession& session, int param) {
@@ -102,20 +98,16 @@ ChoiceRows io_rows(EditorSession& session, int g) {
     return both ? sync_rows({vt::INPUT, vt::IN_AND_OUT}) : sync_rows({vt::INPUT});
 }
 
+// Formats and polarities: those the digitizer supports on that side.
 ChoiceRows group_rows(EditorSession& session, int item) {
     const int g = group_of(item);
-    const SyncGroup& s = sync_groups[g];
-    auto offered = [](int first, int first_text, int second, int second_text) {
-        const ChoicePair pairs[] = {{first, first_text}, {second, second_text}};
-        return edgp_choice_list(1, pairs);
-    };
-    switch (role_of(item)) {
-        case IO_TYPE: return io_rows(session, g);
-        case IN_FORMAT: return offered(s.in_ttl_av, vt::TTL, s.in_422_av, vt::RS_422);
-        case IN_POLARITY: return offered(s.in_pos_av, vt::POS_EDGE_TRIG, s.in_neg_av, vt::NEG_EDGE_TRIG);
-        case OUT_FORMAT: return offered(s.out_ttl_av, vt::TTL, s.out_422_av, vt::RS_422);
-        default: return offered(s.out_pos_av, vt::POS_EDGE_TRIG, s.out_neg_av, vt::NEG_EDGE_TRIG);
-    }
+    const int role = role_of(item);
+    if (role == IO_TYPE) return io_rows(session, g);
+    const SyncSide& side = role == IN_FORMAT || role == IN_POLARITY ? sync_groups[g].in : sync_groups[g].out;
+    const bool format = role == IN_FORMAT || role == OUT_FORMAT;
+    const ChoicePair pairs[] = {{format ? side.ttl_av : side.positive_av, format ? vt::TTL : vt::POS_EDGE_TRIG},
+                                {format ? side.rs422_av : side.negative_av, format ? vt::RS_422 : vt::NEG_EDGE_TRIG}};
+    return edgp_choice_list(1, pairs);
 }
 
 // Without the feature only "no" passes the rule.

@@ -1,5 +1,6 @@
-// The main synchronisation form: its table, its field checks, its lists and
-// its exit check. The texts are in sync_texts.cpp.
+// The main synchronisation form: its table, the flag derived when it opens,
+// its field checks, its lists and its exit check. The texts are in
+// sync_texts.cpp.
 #include <any>
 #include <initializer_list>
 #include <string_view>
@@ -9,8 +10,8 @@
 #include "editor/edgp.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/session.hpp"
-#include "editor/sync_form.hpp"
 #include "editor/sync_common.hpp"
+#include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "files/line_reader.hpp"
 
@@ -97,7 +98,7 @@ bool check_signals(EditorSession& session) {
 // points to that form; a text that is no choice is refused.
 bool check_external_vsync(EditorSession& session) {
     constexpr ChoicePair pairs[] = {{gp::SYC_EXT_VSY, vt::NO}, {gp::SYC_EXT_VSY, vt::YES}};
-    const bool known = item_reads(session, EXTERNAL_VSYNC, {vt::NO, vt::YES, vt::UNUSED});
+    const bool known = item_reads(session, EXTERNAL_VSYNC, {vt::NO, vt::YES});
     if (edgp_check_choice(session, session.form_copy, 2, pairs)) return true;
     if (!known) return false;
     session.message(EDGP_GIVEN_TEXT, HINT_VIDEO_TIMINGS);
@@ -137,7 +138,7 @@ ChoiceRows signal_type_rows(const ValueSet& values) {
 
 bool no_direction(const ValueSet& values) {
     for (const SyncGroup& group : sync_groups)
-        if (values[group.in].value != 0 || values[group.out].value != 0) return false;
+        if (values[group.in.direction].value != 0 || values[group.out.direction].value != 0) return false;
     return true;
 }
 
@@ -145,9 +146,12 @@ bool no_direction(const ValueSet& values) {
 bool directions_missing(const ValueSet& values, bool kind_passed) {
     if (!flag_set(values, gp::SYC_DIG)) return false;
     if (!kind_passed && no_direction(values)) return true;
-    for (int g = 0; g < static_cast<int>(sync_groups.size()); ++g)
-        if (is_camera_group(values, g) && !flag_set(values, sync_groups[g].in) && !flag_set(values, sync_groups[g].out))
+    for (int g = 0; g < static_cast<int>(sync_groups.size()); ++g) {
+        const SyncGroup& group = sync_groups[g];
+        if (is_camera_group(values, g) && !flag_set(values, group.in.direction) &&
+            !flag_set(values, group.out.direction))
             return true;
+    }
     return false;
 }
 
@@ -216,6 +220,25 @@ FormDefinition make_sync_form() {
 }
 
 }  // namespace
+
+void derive_other_outputs_flag(EditorSession& session) {
+    const ValueSet& v = session.form_copy;
+    auto set = [&](int param) { return flag_set(v, param); };
+    auto both = [&](int in, int out) { return set(in) && set(out); };
+    int& flag = session.run.other_outputs_required;
+    bool required = false;
+    if (set(gp::SYC_MD_CSYN))
+        required = set(gp::SYC_H_OUT) || set(gp::SYC_V_OUT) || both(gp::SYC_C_IN, gp::SYC_C_OUT);
+    else if (set(gp::SYC_MD_HVSY))
+        required = both(gp::SYC_H_IN, gp::SYC_H_OUT) || both(gp::SYC_V_IN, gp::SYC_V_OUT) || set(gp::SYC_C_OUT);
+    else if (set(gp::SYC_MD_HSYN))
+        required = both(gp::SYC_H_IN, gp::SYC_H_OUT) || set(gp::SYC_V_OUT) || set(gp::SYC_C_OUT);
+    else if (set(gp::SYC_MD_VSYN))
+        required = both(gp::SYC_V_IN, gp::SYC_V_OUT) || set(gp::SYC_H_OUT) || set(gp::SYC_C_OUT);
+    else
+        flag = 0;
+    if (required) flag = 1;
+}
 
 bool check_sync_field(EditorSession& session, int item) {
     switch (item) {

@@ -5,8 +5,8 @@
 #include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
-#include "editor/sync_form.hpp"
 #include "editor/sync_common.hpp"
+#include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
 
 namespace grabtune {
@@ -30,39 +30,30 @@ std::string first_set(const ValueSet& values, std::initializer_list<ChoicePair> 
 
 // Format and polarity of one side of a signal; a side not in use shows
 // "unused" and its four flags are cleared.
-void side_texts(ValueSet& values, bool in_use, std::initializer_list<int> flags, std::string& format,
-                std::string& polarity) {
-    if (!in_use) {
+void side_texts(ValueSet& values, const SyncSide& side, std::string& format, std::string& polarity) {
+    if (!flag_set(values, side.direction)) {
         format = polarity = value_texts[vt::UNUSED];
-        clear(values, flags);
+        clear(values, {side.ttl, side.rs422, side.positive, side.negative});
         return;
     }
-    const int* f = flags.begin();  // TTL, RS-422, positive, negative
-    format = first_set(values, {{f[0], vt::TTL}, {f[1], vt::RS_422}}, vt::UNKNOWN);
-    polarity = first_set(values, {{f[2], vt::POS_EDGE_TRIG}, {f[3], vt::NEG_EDGE_TRIG}}, vt::UNKNOWN);
+    format = first_set(values, {{side.ttl, vt::TTL}, {side.rs422, vt::RS_422}}, vt::UNKNOWN);
+    polarity = first_set(values, {{side.positive, vt::POS_EDGE_TRIG}, {side.negative, vt::NEG_EDGE_TRIG}}, vt::UNKNOWN);
 }
 
 std::string io_text(const ValueSet& values, const SyncGroup& group) {
-    const bool in = flag_set(values, group.in), out = flag_set(values, group.out);
+    const bool in = flag_set(values, group.in.direction), out = flag_set(values, group.out.direction);
     return value_texts[in && out ? vt::IN_AND_OUT : in ? vt::INPUT : out ? vt::OUTPUT : vt::NOT_USED];
 }
 
-// The five texts of group `g` of the detail form; a closed group shows
-// "unused" throughout and all its flags are cleared.
+// The five texts of group `g` of the detail form. A closed group shows
+// "unused" throughout: its directions are cleared, and with them its sides.
 void group_texts(ValueSet& values, int g, bool open, std::array<std::string, COUNT>& texts) {
     const SyncGroup& group = sync_groups[g];
     std::string* item = &texts[IO_TYPE + GROUP_ITEMS * g];
-    if (!open) {
-        for (int i = 0; i < GROUP_ITEMS; ++i) item[i] = value_texts[vt::UNUSED];
-        clear(values, {group.in, group.out, group.in_ttl, group.in_422, group.in_pos, group.in_neg, group.out_ttl,
-                       group.out_422, group.out_pos, group.out_neg});
-        return;
-    }
-    item[0] = io_text(values, group);
-    side_texts(values, flag_set(values, group.in), {group.in_ttl, group.in_422, group.in_pos, group.in_neg}, item[1],
-               item[2]);
-    side_texts(values, flag_set(values, group.out), {group.out_ttl, group.out_422, group.out_pos, group.out_neg},
-               item[3], item[4]);
+    if (!open) clear(values, {group.in.direction, group.out.direction});
+    item[0] = open ? io_text(values, group) : value_texts[vt::UNUSED];
+    side_texts(values, group.in, item[1], item[2]);
+    side_texts(values, group.out, item[3], item[4]);
 }
 
 void main_texts(ValueSet& values, std::array<std::string, sync_item::COUNT>& texts) {
@@ -103,25 +94,6 @@ void analog_texts(ValueSet& values, SyncTexts& texts) {
 }
 
 }  // namespace
-
-void derive_other_outputs_flag(EditorSession& session) {
-    const ValueSet& v = session.form_copy;
-    auto set = [&](int param) { return flag_set(v, param); };
-    auto both = [&](int in, int out) { return set(in) && set(out); };
-    int& flag = session.run.other_outputs_required;
-    bool required = false;
-    if (set(gp::SYC_MD_CSYN))
-        required = set(gp::SYC_H_OUT) || set(gp::SYC_V_OUT) || both(gp::SYC_C_IN, gp::SYC_C_OUT);
-    else if (set(gp::SYC_MD_HVSY))
-        required = both(gp::SYC_H_IN, gp::SYC_H_OUT) || both(gp::SYC_V_IN, gp::SYC_V_OUT) || set(gp::SYC_C_OUT);
-    else if (set(gp::SYC_MD_HSYN))
-        required = both(gp::SYC_H_IN, gp::SYC_H_OUT) || set(gp::SYC_V_OUT) || set(gp::SYC_C_OUT);
-    else if (set(gp::SYC_MD_VSYN))
-        required = both(gp::SYC_V_IN, gp::SYC_V_OUT) || set(gp::SYC_H_OUT) || set(gp::SYC_C_OUT);
-    else
-        flag = 0;
-    if (required) flag = 1;
-}
 
 SyncTexts rebuild_sync_texts(EditorSession& session) {
     ValueSet& values = session.form_copy;
