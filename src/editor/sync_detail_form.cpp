@@ -72,15 +72,22 @@ bool check_io_type(EditorSession& session, const SyncGroup& group, bool camera_g
     return edgp_check_choice(session, values, 1, pairs);
 }
 
+// The two choices of a format or polarity item: its side's flags (or, for
+// its list, the options that allow them) with their texts.
+std::array<ChoicePair, 2> side_pairs(int item, bool options) {
+    const int role = role_of(item);
+    const SyncGroup& group = sync_groups[group_of(item)];
+    const SyncSide& s = role == IN_FORMAT || role == IN_POLARITY ? group.in : group.out;
+    if (role == IN_FORMAT || role == OUT_FORMAT)
+        return {{{options ? s.ttl_av : s.ttl, vt::TTL}, {options ? s.rs422_av : s.rs422, vt::RS_422}}};
+    return {{{options ? s.positive_av : s.positive, vt::POS_EDGE_TRIG},
+             {options ? s.negative_av : s.negative, vt::NEG_EDGE_TRIG}}};
+}
+
 bool check_group_item(EditorSession& session, int item) {
     const int g = group_of(item);
-    const int role = role_of(item);
-    if (role == IO_TYPE) return check_io_type(session, sync_groups[g], is_camera_group(session.form_copy, g));
-    const SyncSide& side = role == IN_FORMAT || role == IN_POLARITY ? sync_groups[g].in : sync_groups[g].out;
-    const bool format = role == IN_FORMAT || role == OUT_FORMAT;
-    const ChoicePair pairs[] = {{format ? side.ttl : side.positive, format ? vt::TTL : vt::POS_EDGE_TRIG},
-                                {format ? side.rs422 : side.negative, format ? vt::RS_422 : vt::NEG_EDGE_TRIG}};
-    return edgp_check_choice(session, session.form_copy, 1, pairs) == 1;
+    if (role_of(item) == IO_TYPE) return check_io_type(session, sync_groups[g], is_camera_group(session.form_copy, g));
+    return edgp_check_choice(session, session.form_copy, 1, side_pairs(item, false)) == 1;
 }
 
 bool check_pulses(EditorSession& session, int param) {
@@ -100,14 +107,8 @@ ChoiceRows io_rows(EditorSession& session, int g) {
 
 // Formats and polarities: those the digitizer supports on that side.
 ChoiceRows group_rows(EditorSession& session, int item) {
-    const int g = group_of(item);
-    const int role = role_of(item);
-    if (role == IO_TYPE) return io_rows(session, g);
-    const SyncSide& side = role == IN_FORMAT || role == IN_POLARITY ? sync_groups[g].in : sync_groups[g].out;
-    const bool format = role == IN_FORMAT || role == OUT_FORMAT;
-    const ChoicePair pairs[] = {{format ? side.ttl_av : side.positive_av, format ? vt::TTL : vt::POS_EDGE_TRIG},
-                                {format ? side.rs422_av : side.negative_av, format ? vt::RS_422 : vt::NEG_EDGE_TRIG}};
-    return edgp_choice_list(1, pairs);
+    if (role_of(item) == IO_TYPE) return io_rows(session, group_of(item));
+    return edgp_choice_list(1, side_pairs(item, true));
 }
 
 // Without the feature only "no" passes the rule.
