@@ -1,7 +1,7 @@
 // Loading menus from the Designer library and binding their functions.
-#include <fstream>
 #include <sstream>
 
+#include "files/input_file.hpp"
 #include "ui/menu.hpp"
 
 namespace grabtune::ui {
@@ -58,9 +58,9 @@ std::unique_ptr<Menu> build_menu(const DesignerLibrary& library, const MenuDef& 
 }  // namespace
 
 std::unique_ptr<DesignerLibrary> dl_open(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
+    InputFileBuffer file;
     std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
+    if (!file.open(path) || !(text << &file) || file.read_failed()) {
         error = path + " cannot be read";
         return nullptr;
     }

@@ -4,15 +4,15 @@
 // run, and writes a synthetic test frame of the DCF's active size beside the
 // DCF. Exit status 0 after a test frame, 1 when the DCF or its product cannot
 // be read or the frame cannot be written, 2 for a usage error.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "acquisition.hpp"
 #include "files/dcf.hpp"
+#include "files/file_ops.hpp"
+#include "files/input_file.hpp"
 #include "files/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
@@ -26,8 +26,8 @@ constexpr const char* USAGE =
     "usage: snapimg.exe [--product PRODUCT_FILE] DCF_FILE\n"
     "Loads the DCF, prints the acquisition it sets up and writes a test frame\n"
     "(DCF_FILE with the extension .pgm). The product is the one of inf_list.doc\n"
-    "(in the current directory or beside this program) that the DCF names,\n"
-    "or PRODUCT_FILE.\n";
+    "(in the current directory, beside this program or installed with it) that\n"
+    "the DCF names, or PRODUCT_FILE.\n";
 
 struct Options {
     std::string product_file;
@@ -61,14 +61,6 @@ bool parse_options(int argc, char** argv, Options& options, bool& done) {
     return true;
 }
 
-std::string program_directory() {
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return {};
-    std::string path(buffer, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 int fail(const std::string& problem) {
     std::printf("snapimg: %s\n", problem.c_str());
     return 1;
@@ -82,10 +74,10 @@ bool load_product(ProductModel& model, const Options& options, std::string& prob
         problem = "cannot read the DCF " + options.dcf_path + ": it does not start with a DCF header";
         return false;
     }
-    std::string list = find_product_list(program_directory());
+    std::string list = find_product_list();
     if (list.empty()) {
-        problem = "inf_list.doc is neither in the current directory nor beside this program; "
-                  "name the product information file with --product";
+        problem = "inf_list.doc is neither in the current directory nor beside this program nor "
+                  "installed; name the product information file with --product";
         return false;
     }
     ProductSearch search = load_listed_product(model, list, id);
@@ -121,8 +113,8 @@ void print_report(const ValidationOutcome& outcome) {
 
 int grab(const Options& options) {
     std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
-    if (std::FILE* file = std::fopen(options.dcf_path.c_str(), "rb")) std::fclose(file);
-    else return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(errno));
+    if (!InputFileBuffer().open(options.dcf_path))
+        return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(last_file_error()));
     ProductModel model;
     std::string problem;
     if (!load_product(model, options, problem)) return fail(problem);
@@ -138,7 +130,8 @@ int grab(const Options& options) {
     std::uint32_t width = model.general_parameters[gp::VDT_HACTIVE].value;
     std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
     std::string frame = test_frame_path(options.dcf_path);
-    if (!write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
+    problem = frame_target_problem(frame, options.dcf_path);
+    if (!problem.empty() || !write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
     print_line("Test frame", frame);
     return 0;
 }

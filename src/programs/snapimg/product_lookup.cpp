@@ -1,10 +1,12 @@
 #include "product_lookup.hpp"
 
-#include <fstream>
+#include <istream>
 #include <sys/stat.h>
 
+#include "files/dcf.hpp"
 #include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 
 namespace snapimg {
@@ -18,11 +20,6 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string directory_of(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string line_status(Status status) {
     return "line " + std::to_string(line_number) + ", status = " + format_status(status);
 }
@@ -30,19 +27,22 @@ std::string line_status(Status status) {
 }  // namespace
 
 std::string dcf_product_id(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string tag, format, id;
+    FileLineBuffer file;
     line_number = 0;
-    if (!file || is_error(read_line(file, tag, ENTRY_CAPACITY, accept_section, 1)) || tag != "[CONFIG_FILE]" ||
-        is_error(read_line(file, format, ENTRY_CAPACITY, accept_section, 1)) || format != "50CF" ||
-        is_error(read_line(file, id, NAME_CAPACITY, accept_section, 1)))
-        return {};
-    return id;
+    if (!file.open(path)) return {};
+    std::istream stream(&file);
+    DcfHeader header;
+    if (is_error(read_dcf_header(stream, header)) || file.read_failed()) return {};
+    return header.product_id;
 }
 
-std::string find_product_list(const std::string& program_directory) {
-    for (const std::string& candidate : {std::string("inf_list.doc"), program_directory + "inf_list.doc"})
-        if (exists(candidate)) return candidate;
+std::string find_product_list() {
+    if (exists(PRODUCT_DOCUMENT)) return PRODUCT_DOCUMENT;
+    // Either folder is empty when the system does not tell the program's.
+    for (const std::string& folder : {executable_directory(), installed_data_directory()}) {
+        const std::string candidate = folder + "/" + PRODUCT_DOCUMENT;
+        if (!folder.empty() && exists(candidate)) return candidate;
+    }
     return {};
 }
 
@@ -64,16 +64,14 @@ bool load_product_file(ProductModel& model, const std::string& path, std::string
 
 ProductSearch load_listed_product(ProductModel& model, const std::string& list_path, const std::string& product_id) {
     ProductSearch search;
-    std::ifstream file(list_path, std::ios::binary);
     ProductList list;
-    line_number = 0;
-    Status status = read_product_document(file, list);
-    if (!file.is_open() || is_error(status)) {
+    Status status = read_product_document(list_path, list);
+    if (is_error(status)) {
         search.problem = "cannot read the product list " + list_path + " (" + line_status(status) + ")";
         return search;
     }
     for (const ProductEntry& entry : list.entries) {
-        std::string path = entry.file_name[0] == '/' ? entry.file_name : directory_of(list_path) + entry.file_name;
+        std::string path = listed_product_path(list_path, entry.file_name);
         std::string ignored;
         if (load_product_file(model, path, ignored) && model.product_id == product_id) {
             search.found = true;
