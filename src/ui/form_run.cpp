@@ -26,9 +26,7 @@ void scroll_into_view(Form& form, const Item& item) {
 void enter_item(Form& form) {
     Item* item = form_current(form);
     if (item == nullptr) return;
-    item->fresh = true;
-    item->cursor = 0;
-    item->offset = 0;
+    field_enter_afresh(*item);
     form.message_text = item->message.empty() ? form.message : item->message;
     scroll_into_view(form, *item);
 }
@@ -206,11 +204,12 @@ bool item_selectable(const Item& item) { return !item.skip && !item.display_only
 
 bool form_check_field(Form& form, Item& item) {
     std::string error = field_type_error(item);
-    if (!error.empty()) {
-        show_error(error);
+    if (!error.empty()) show_error(error);
+    bool accepted = error.empty() && (!item.validation || item.validation(form, item) != 0);
+    if (!accepted) {
+        field_enter_afresh(item);
         return false;
     }
-    if (item.validation && item.validation(form, item) == 0) return false;
     item.changed = false;
     return true;
 }
@@ -285,7 +284,8 @@ int fm_proc(int start_item, Form& form) {
     while (!form.exit_requested) {
         form_redraw(form);
         EventContext context{event_get(), &form};
-        perform(form, dispatch_event(form_events(), context), context.event);
+        EventTable& table = form.events.handlers.count(context.event.code) ? form.events : form_events();
+        perform(form, dispatch_event(table, context), context.event);
         // A handler bound in the form's table may have asked for the next item.
         apply_next_item(form);
     }
@@ -300,7 +300,6 @@ int fm_proc(int start_item, Form& form) {
 void message_line_write(Form& form, std::string_view text) {
     if (!form.running) form.message = std::string(text);
     form.message_text = std::string(text);
-    if (!screen_active()) return;
     form_draw_message(form);
     screen_refresh();
 }

@@ -4,7 +4,7 @@
 #include "shell/screens/startup.hpp"
 #include "shell/visible_text.hpp"
 #include "ui/choice_list.hpp"
-#include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 

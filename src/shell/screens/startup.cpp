@@ -8,7 +8,9 @@
 #include "files/product_model.hpp"
 #include "shell/command_line.hpp"
 #include "shell/configuration.hpp"
+#include "shell/desktop_file.hpp"
 #include "shell/paths.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
@@ -18,6 +20,7 @@
 #include "ui/help.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 
@@ -88,7 +91,7 @@ void bind_mouse_and_keys() {
 
 void prepare_screen() {
     ui::vs_clr();
-    ui::install_hex_field_type();
+    install_hex_field_type();
     ui::help_define(ui::WindowSpec{7, 20, 10, 53, ui::Border::double_line, true, " Help window ", false,
                                    ui::Attr::help, ui::Attr::help});
     ui::help_default(GENERAL_HELP);
@@ -100,7 +103,7 @@ void prepare_screen() {
 // Runs the main menu; returns what went wrong loading it, or empty.
 std::string run_main_menu() {
     std::string error;
-    std::unique_ptr<ui::DesignerLibrary> library = ui::dl_open(desktop_path, error);
+    std::unique_ptr<ui::DesignerLibrary> library = dl_open(desktop_path, error);
     if (!library) return error;
     std::unique_ptr<ui::Menu> menu = ui::dl_mnget(*library, "desktop", grabtune_function_list(), error);
     ui::dl_close(library);
