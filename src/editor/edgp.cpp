@@ -10,6 +10,7 @@
 #include "camera/value_texts.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
+#include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 
 namespace grabtune {
@@ -28,12 +29,6 @@ namespace {
 
 void copy_values(const ValueSet& from, ValueSet& to) {
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) to[i].value = from[i].value;
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 // The rule check of one parameter with a fresh report: true unless the rule
@@ -160,6 +155,18 @@ int edgp_check_number(EditorSession& session, int param, int kind, std::string* 
 int edgp_check_param(EditorSession& session, int param, const ValueSet& values) {
     bool reported = false;
     return rule_passes(session, param, values, reported) ? 1 : 0;
+}
+
+std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
+    for (const ChoicePair& flag : flags)
+        if (values[flag.index].value == 1) return value_texts[flag.text];
+    return value_texts[otherwise];
+}
+
+int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint) {
+    if (edgp_check_param(session, param, values)) return 1;
+    session.message(EDGP_GIVEN_TEXT, hint);
+    return 0;
 }
 
 ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {

@@ -68,6 +68,14 @@ int edgp_check_number(EditorSession& session, int param, int kind, std::string* 
 // showing what it found as one message. Out of memory: message 4 and 1.
 int edgp_check_param(EditorSession& session, int param, const ValueSet& values);
 
+// The display rule of a group of 0/1 flags: the value text of the first
+// pair whose parameter is 1, else the text of slot `otherwise`.
+std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise);
+
+// The rule of `param` on `values`; when it fails, `hint` (the menu where it
+// is corrected) follows the rule's own text. 1 when the rule passes.
+int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint);
+
 // The rows of a field's list: filter 1 offers the pairs whose capability
 // option is available (and those of option -1), filter 0 every pair; in
 // pair order.

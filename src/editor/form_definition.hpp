@@ -118,6 +118,9 @@ const FormDefinition& form_definition(FormId id);
 std::optional<FormId> find_form(std::string_view name);
 // The message line an item shows while it is current.
 const std::string& item_message_line(const FormDefinition& form, const ItemSpec& item);
+// A data field of a form's table, its prompt right before its data.
+ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, bool choice,
+                    std::string help = {});
 
 // The definitions, one unit each.
 const FormDefinition& summary_form_definition();

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "editor/form_definition.hpp"
 
@@ -27,6 +28,19 @@ const std::string& item_message_line(const FormDefinition& form, const ItemSpec&
     static const std::string list_line = EDITOR_LIST_MESSAGE_LINE;
     if (!item.message.empty()) return item.message;
     return item.choice ? list_line : form.message_line;
+}
+
+ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, bool choice,
+                    std::string help) {
+    ItemSpec item;
+    item.name = name;
+    item.row = row;
+    item.col = col;
+    item.prompt = std::move(prompt);
+    item.picture = std::move(picture);
+    item.choice = choice;
+    item.help = std::move(help);
+    return item;
 }
 
 }  // namespace grabtune

@@ -126,9 +126,17 @@ void press(Form& form, Item& item) {
     }
 }
 
+// When the current item is the only selectable one, the cursor comes back
+// to it: a changed field is checked as on leaving it, and entered afresh.
 void move_by(Form& form, int step) {
     int target = find_selectable(form, form.current, step);
-    if (target >= 0) form_move_to(form, target);
+    if (target < 0) return;
+    if (target != form.current) {
+        form_move_to(form, target);
+    } else if (leave_current(form)) {
+        enter_item(form);
+        apply_next_item(form);
+    }
 }
 
 // Enter: a button is pressed; in a field the cursor moves on, and past the
@@ -186,8 +194,7 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    // A handler is a program function too: the item it asked for becomes
-    // current now, not at the next move, which it would otherwise undo.
+    // A handler that did the work itself may have asked for the next item.
     case Action::done: apply_next_item(form); break;
     }
 }
@@ -280,6 +287,8 @@ int fm_proc(int start_item, Form& form) {
         EventContext context{event_get(), &form};
         EventTable& table = form.events.handlers.count(context.event.code) ? form.events : form_events();
         perform(form, dispatch_event(table, context), context.event);
+        // A handler bound in the form's table may have asked for the next item.
+        apply_next_item(form);
     }
     form.running = false;
     window_hide(*form.window);
