@@ -335,6 +335,27 @@ INSTANTIATE_TEST_SUITE_P(PixelClock, TimingsField, ::testing::Values(
               {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 0}}},
     FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}}));
 
+// The PLL makes the pixel clock from the camera's synchronisation: 20 to
+// 80 MHz, divided by up to 8.
+const Options PLL = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}), option(opt::PCK_INTMAX_DIV_FACT, 8),
+                     option(opt::PCK_INT_DIVD_AV, 1)};
+const Changes NO_CLOCK_EXCHANGED = {{gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0}};
+
+INSTANTIATE_TEST_SUITE_P(PllLimits, TimingsField, ::testing::Values(
+    FieldCase{"a pixel clock the PLL makes four times over", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "6000000", "B",
+              true, {}, {AFTER_PIXEL_CLOCK}, {{gp::PCK_FREQ, 6000000}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
+    FieldCase{"a pixel clock too low for the PLL", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "2000000", "B", false,
+              {"Pixel clk freq. used is too low for the PLL limitation."}, {},
+              {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
+    FieldCase{"a clock exchanged with the camera needs no PLL", PLL, {}, PIXEL_CLOCK, "2000000", "B", true, {},
+              {AFTER_PIXEL_CLOCK}, {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}}},
+    FieldCase{"an active timing whose pixel clock the PLL makes", PLL, NO_CLOCK_EXCHANGED, ACTIVE_USEC, "200", "A",
+              true, {}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 2560000}, {gp::PCK_INTDIVF, 3}}},
+    // Refused, the new pixel clock stays in the form copy.
+    FieldCase{"an active timing whose pixel clock is too low for the PLL", PLL, NO_CLOCK_EXCHANGED, ACTIVE_PCLK,
+              "127", "A", false, {"Pixel clk freq. used is too low for the PLL limitation."}, {AFTER_ACTIVE_COUNT},
+              {{gp::PCK_FREQ, 2480468}, {gp::VDT_HACTIVE, 127}, {gp::PCK_INTDVED, 0}}}));
+
 // ---- Vertical type ----
 
 struct VerticalListCase {

@@ -82,6 +82,13 @@ protected:
         return run_program(options);
     }
 
+    // What dcftool show prints of a DCF the test saved.
+    std::string shown_description(const std::string& name) {
+        RunOptions show;
+        show.argv = {DCFTOOL, "show", MONO, scratch.file(name)};
+        return run_program(show).out;
+    }
+
     ScratchDir scratch;
 };
 
@@ -216,6 +223,19 @@ TEST_F(DcftoolEditTimings, NoVerticalSkipsTheVerticalTimings) {
                           "vertical_total: unused\n" + picture(4, 5, 43, 3));
 }
 
+// No clock from the camera: the PLL makes the pixel clock from the
+// synchronisation, 6 MHz four times over within its 20 to 80 MHz.
+TEST_F(DcftoolEditTimings, ANewPixelClockChoosesThePllDivision) {
+    const RunResult saved = edit(MONO,
+                                 "open pixel_clock\nset external_clock_signal none\naccept\nopen timings\n"
+                                 "answer B\nset pixel_clock 6000000\naccept\naccept\n",
+                                 {"-o", "pll.dcf"});
+    ASSERT_EQ(saved.exit_status, 0) << saved.out << saved.err;
+    const std::string out = shown_description("pll.dcf");
+    for (const char* line : {"PCK_FREQ 6000000\n", "PCK_INTDVED 1\n", "PCK_INTDIVF 2\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
+
 // The example of the README and the manual page: the CCIR variant of the
 // shipped RS-170 DCF, the active count kept a multiple of 8.
 TEST_F(DcftoolEditTimings, TheCcirVariantOfAnRs170DcfIsSaved) {
@@ -227,9 +247,7 @@ TEST_F(DcftoolEditTimings, TheCcirVariantOfAnRs170DcfIsSaved) {
     ASSERT_EQ(saved.exit_status, 0) << saved.out << saved.err;
     EXPECT_EQ(saved.out, AFTER_ACTIVE_COUNT + "answer: B\nline_frequency: 15.614 KHz\nframe_frequency: 24.983 Hz\n"
                                               "vertical_total: 625\n" + picture(4, 5, 45, 1) + "line 0, status = 0x0\n");
-    RunOptions show;
-    show.argv = {DCFTOOL, "show", MONO, scratch.file("ccir.dcf")};
-    const std::string out = run_program(show).out;
+    const std::string out = shown_description("ccir.dcf");
     for (const char* line : {"VDT_STD_CCIR 1\n", "VDT_HSYNC 57\n", "VDT_HBPORCH 71\n", "VDT_HFPORCH 18\n",
                              "VDT_HACTIVE 640\n", "VDT_HTOTAL 786\n", "VDT_VTOTAL 625\n", "PCK_FREQ 12272727\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << out;
