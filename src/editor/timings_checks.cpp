@@ -11,6 +11,7 @@
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
 #include "editor/value_text_slots.hpp"
+#include "files/line_reader.hpp"
 
 namespace grabtune {
 
@@ -49,16 +50,10 @@ bool refuse(EditorSession& session) {
     return false;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // A typed duration: a decimal number without exponent (what the field's
 // picture lets in), read the same in every locale; none for anything else.
 std::optional<double> typed_duration(std::string_view text) {
-    std::string_view number = trimmed(text);
+    std::string_view number = trim_blanks(text);
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     const char* end = number.data() + number.size();
     double usec = 0;
@@ -128,7 +123,7 @@ bool pixel_clock_from_active(EditorSession& session) {
 bool check_standard(EditorSession& session, bool always_apply) {
     const std::string before = timings_state(session).shown_standard;
     if (edgp_check_choice(session, session.form_copy, 1, STANDARD_CHOICES) != 1) return false;
-    if (always_apply || !equals_ignoring_case(trimmed(session.item_text(STANDARD)), before))
+    if (always_apply || !equals_ignoring_case(trim_blanks(session.item_text(STANDARD)), before))
         apply_standard(session);
     return true;
 }
@@ -280,8 +275,8 @@ int check_timings_on_accept(EditorSession& session) {
         if (rule.param == gp::VDT_VTOTAL && !vertical_total_fits(session)) return refuse(session), rule.item;
         if (!edgp_check_param(session, rule.param, session.form_copy)) return rule.item;
     }
-    if (!edgp_check_param(session, gp::PCK_OFREQDV, session.form_copy))
-        session.message(EDGP_GIVEN_TEXT, HINT_PIXEL_CLOCK);
+    // The output clock follows the pixel clock: its form corrects it, this one accepts.
+    edgp_check_param_hint(session, gp::PCK_OFREQDV, session.form_copy, HINT_PIXEL_CLOCK);
     return -1;
 }
 

@@ -35,13 +35,6 @@ constexpr StandardTimings LINES_625 = {{4.7, 5.8, 52.0, 1.5}, {5, 42, 570, 8, 62
 
 constexpr int STANDARD_LINES[] = {gp::VDT_VSYNC, gp::VDT_VBPORCH, gp::VDT_VACTIVE, gp::VDT_VFPORCH, gp::VDT_VTOTAL};
 
-// The text of the first flag of a group that is 1, or `otherwise`.
-const std::string& first_set(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
-    for (const ChoicePair& flag : flags)
-        if (values[flag.index].value == 1) return value_texts[flag.text];
-    return value_texts[otherwise];
-}
-
 // Two decimals at most, as the field's picture has them, without trailing
 // zeros ("4.8", "52.66", "0"); a value too wide for that in significant
 // digits.
@@ -144,9 +137,9 @@ void compute_timings(EditorSession& session, int mode) {
 void refresh_timings(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
-    state.shown_standard = first_set(values, standard_flags, vt::NON_STANDARD);
+    state.shown_standard = edgp_flag_text(values, standard_flags, vt::NON_STANDARD);
     session.item_text(STANDARD) = state.shown_standard;
-    session.item_text(VERTICAL_TYPE) = first_set(values, vertical_type_flags, vt::UNKNOWN);
+    session.item_text(VERTICAL_TYPE) = edgp_flag_text(values, vertical_type_flags, vt::UNKNOWN);
     refresh_horizontal(session);
     refresh_vertical(session);
     session.item_text(PIXEL_CLOCK) = std::to_string(values[gp::PCK_FREQ].value);
