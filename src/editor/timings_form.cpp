@@ -52,21 +52,9 @@ constexpr SegmentTexts segments[] = {
      "Enter the Vertical front porch duration, in lines"},
 };
 
+// A field without prompt: its label is background.
 ItemSpec field(const char* name, int row, int col, std::string picture, std::string help) {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.picture = std::move(picture);
-    item.help = std::move(help);
-    return item;
-}
-
-ItemSpec choice_field(const char* name, int row, std::string prompt, std::string picture, std::string help) {
-    ItemSpec item = field(name, row, 3, std::move(picture), std::move(help));
-    item.prompt = std::move(prompt);
-    item.choice = true;
-    return item;
+    return field_item(name, row, col, "", std::move(picture), false, std::move(help));
 }
 
 ItemSpec display_field(const char* name, int col, std::string picture) {
@@ -77,8 +65,9 @@ ItemSpec display_field(const char* name, int col, std::string picture) {
 
 std::vector<ItemSpec> items() {
     std::vector<ItemSpec> list = {
-        choice_field("video_timings", 1, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", STANDARD_HELP),
-        choice_field("vertical_timing_type", 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", VERTICAL_TYPE_HELP)};
+        field_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", true, STANDARD_HELP),
+        field_item("vertical_timing_type", 3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", true,
+                   VERTICAL_TYPE_HELP)};
     for (int s = 0; s < 4; ++s) {
         const std::string help = segments[s].horizontal_help;
         list.push_back(field(segments[s].duration_name, FIRST_TIMING_ROW + s, DURATION_COL, DURATION_PICTURE,
