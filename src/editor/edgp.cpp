@@ -169,6 +169,17 @@ ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
     return list;
 }
 
+std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
+    for (const ChoicePair& flag : flags)
+        if (values[flag.index].value == 1) return value_texts[flag.text];
+    return value_texts[otherwise];
+}
+
+void edgp_clear_flags(ValueSet& values, std::span<const ChoicePair> flags) {
+    for (const ChoicePair& flag : flags)
+        if (flag.index != EDGP_NONE) values[flag.index].value = 0;
+}
+
 int edgp_format_frequency(double hz, std::string& text) {
     if (!std::isfinite(hz)) {
         text = "** overflow **";

@@ -73,6 +73,12 @@ int edgp_check_param(EditorSession& session, int param, const ValueSet& values);
 // pair order.
 ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs);
 
+// The display rule of a group of 0/1 flags: the text of the first flag of
+// `flags` (in their order) that is 1, else the text of slot `otherwise`.
+std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise);
+// Sets every flag of a group to 0: the group does not apply.
+void edgp_clear_flags(ValueSet& values, std::span<const ChoicePair> flags);
+
 // A frequency in hertz as five significant digits and its unit ("25.000 MHz");
 // returns 1, or 0 for "** overflow **". Below 0.1 Hz: "0.0000 Hz".
 int edgp_format_frequency(double hz, std::string& text);

@@ -25,32 +25,25 @@ constexpr std::array<ChoicePair, 4> camera_type_options{{{opt::CT_AREA_SCAN_AVAI
                                                           {opt::CT_FRAM_SCAN_AVAIL, vt::FRAME_SCAN},
                                                           {opt::CT_OTHER_TYP_AVAIL, vt::NON_STANDARD_TYPE}}};
 
-// The text of the first flag of a group that is 1, or `otherwise`.
-std::string first_set(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
-    for (const ChoicePair& flag : flags)
-        if (values[flag.index].value == 1) return value_texts[flag.text];
-    return value_texts[otherwise];
-}
-
 std::string video_signal_text(const ValueSet& values) {
     constexpr ChoicePair flags[] = {{gp::VDC_MONO, vt::SUM_MONOCHROME},   {gp::VDC_C_COLOR, vt::SUM_COMPOSITE_COLOR},
                                     {gp::VDC_RGB_COL, vt::SUM_RGB_COLOR}, {gp::VDC_SVID, vt::SUM_SVHS},
                                     {gp::VDC_YUVVID, vt::SUM_YUV},        {gp::VDC_DIG, vt::SUM_DIGITAL}};
-    return first_set(values, flags, vt::UNKNOWN);
+    return edgp_flag_text(values, flags, vt::UNKNOWN);
 }
 
 std::string timings_text(const ValueSet& values) {
     constexpr ChoicePair flags[] = {{gp::VDT_STD_170, vt::SUM_RS170A}, {gp::VDT_STD_330, vt::SUM_RS330},
                                     {gp::VDT_STD_CCIR, vt::SUM_CCIR},  {gp::VDT_STD_NTSC, vt::SUM_NTSC},
                                     {gp::VDT_STD_PAL, vt::SUM_PAL}};
-    return first_set(values, flags, vt::SUM_NON_STANDARD);
+    return edgp_flag_text(values, flags, vt::SUM_NON_STANDARD);
 }
 
 std::string sync_text(const ValueSet& values) {
     constexpr ChoicePair kinds[] = {{gp::SYC_DIG, vt::SUM_SYNC_DIGITAL}, {gp::SYC_ANA, vt::SUM_SYNC_ANALOG}};
     constexpr ChoicePair modes[] = {{gp::SYC_MD_CSYN, vt::SUM_CSYNC}, {gp::SYC_MD_HVSY, vt::SUM_H_AND_VSYNC},
                                     {gp::SYC_MD_HSYN, vt::SUM_HSYNC}, {gp::SYC_MD_VSYN, vt::SUM_VSYNC}};
-    std::string text = first_set(values, kinds, vt::SUM_SYNC_UNKNOWN);
+    std::string text = edgp_flag_text(values, kinds, vt::SUM_SYNC_UNKNOWN);
     if (values[gp::SYC_DIG].value != 1 && values[gp::SYC_ANA].value != 1) return text;
     for (const ChoicePair& mode : modes)
         if (values[mode.index].value == 1) return text + value_texts[mode.text];
@@ -61,7 +54,7 @@ std::string exposure_text(const ValueSet& values) {
     if (values[gp::EXP_SYN_CLK].value != 1 && values[gp::EXP_ASY_CLK].value != 1)
         return value_texts[vt::SUM_NOT_USED];
     constexpr ChoicePair modes[] = {{gp::EXP_MD_PERD, vt::SUM_PERIODIC}, {gp::EXP_MD_W_TRG, vt::SUM_ON_TRIGGER}};
-    return first_set(values, modes, vt::SUM_UNKNOWN_TYPE);
+    return edgp_flag_text(values, modes, vt::SUM_UNKNOWN_TYPE);
 }
 
 // The rule of `param` on the editor copy; on failure `hint` follows the
@@ -181,7 +174,7 @@ FormDefinition make_summary() {
 
 void rebuild_summary_texts(EditorSession& session) {
     const ValueSet& values = session.editor_copy;
-    session.item_text(CAMERA_TYPE) = first_set(values, camera_type_flags, vt::UNKNOWN);
+    session.item_text(CAMERA_TYPE) = edgp_flag_text(values, camera_type_flags, vt::UNKNOWN);
     session.item_text(VIDEO_SIGNAL) = video_signal_text(values);
     session.item_text(TIMINGS) = timings_text(values);
     session.item_text(PIXEL_CLOCK) = edgp_frequency_text(values[gp::PCK_FREQ].value);
