@@ -1,10 +1,10 @@
 #include "editor/exposure_form.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 #include "camera/capability_options.hpp"
+#include "camera/validation.hpp"
 #include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_pairs.hpp"
@@ -51,12 +51,15 @@ bool check_divider(EditorSession& session) {
 }
 
 // A duration typed in seconds becomes whole clock periods and is shown as
-// the duration of those.
+// the duration of those. A clock of 0 Hz shows 0 s whatever the count; that
+// text typed back changes nothing (so the cursor can always leave the field).
 bool check_seconds(EditorSession& session, int item, int count_param, double& seconds) {
     const double hz = session.run.exposure_clock_hz;
     double typed = 0;
     std::uint32_t count = 0;
-    if (!parse_seconds(session.item_text(item), typed) || !whole_periods(typed, hz, count)) {
+    const bool parsed = parse_seconds(session.item_text(item), typed);
+    if (parsed && typed == 0 && !(hz > 0)) return true;
+    if (!parsed || !whole_periods(typed, hz, count)) {
         session.message(EDGP_INVALID_VALUE);
         return false;
     }
@@ -140,9 +143,7 @@ bool timer_sum_passes(EditorSession& session) {
     const std::uint32_t maximum = option_value(opt::EXP_TIMER_MAX_VALUE);
     const std::uint64_t sum = std::uint64_t{values[gp::EXP_OUT_T0].value} + values[gp::EXP_OUT_T1].value;
     if (!timer_sum_limited(values) || sum <= maximum) return true;
-    char text[96];
-    std::snprintf(text, sizeof text, "%s%lx.\n", TIMER_SUM_TEXT, static_cast<unsigned long>(maximum));
-    session.message(EDGP_GIVEN_TEXT, text);
+    session.message(EDGP_GIVEN_TEXT, compose_message(TIMER_SUM_TEXT, maximum, ".\n"));
     return false;
 }
 
