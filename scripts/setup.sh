@@ -3,8 +3,10 @@
 # configures and builds into build/. Sourced by run.sh and test.sh.
 set -euo pipefail
 
+# groff-base formats the man pages for their test; dpkg-dev (dpkg-shlibdeps)
+# and file let cpack build the Debian package.
 GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-                   libvterm-dev libbenchmark-dev clang libclang-rt-dev)
+                   libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file)
 
 grabtune_install_packages() {
     local missing=()

@@ -46,6 +46,17 @@ struct BackgroundSpec {
     bool heading = false;
 };
 
+// A display text of the form that is no item (a frequency, a total, a
+// drawing): the session's text of that name, drawn at an interior position
+// and redrawn after every change.
+struct DisplaySpec {
+    const char* name = "";
+    int row = 0;
+    int col = 0;
+    int width = 0;               // columns cleared before drawing; 0: the text's own
+    bool heading = false;
+};
+
 // A choice list's rows, and where it pops up when the form says (screen
 // coordinates; -1: next to the field).
 struct ChoiceRows {
@@ -92,6 +103,7 @@ struct FormDefinition {
     std::string title;
     std::vector<ItemSpec> items;
     std::vector<BackgroundSpec> background;
+    std::vector<DisplaySpec> displays;
     std::string memory_text;     // shown when the form cannot be built
     std::string message_line = EDITOR_MESSAGE_LINE;
     // Whether the left double click opens the form's list as F2 does (else

@@ -25,9 +25,17 @@ struct ProductModel;
 inline constexpr const char* EDITOR_QUIT_QUESTION =
     "Do you want to quit this form and cancel any changes [y/n] ?";
 
+// A question in a dialog of its own: text lines, the last of them the prompt
+// that the one-letter answer field follows.
 struct EditorQuestion {
-    std::vector<std::string> lines;  // the dialog's texts; the last one is the prompt
+    std::vector<std::string> lines;
     char initial = 'A';              // the answer field's first content
+    // The dialog on the screen, border included; a height of 0 sizes and
+    // centres it on its lines. The lines start at interior row 1, column 3.
+    int row = 0;
+    int col = 0;
+    int height = 0;
+    int width = 0;
 };
 
 struct EditorCallbacks {

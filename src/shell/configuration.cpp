@@ -13,6 +13,8 @@
 #include "files/file_ops.hpp"
 #include "files/line_reader.hpp"
 #include "files/product_model.hpp"
+#include "shell/grab_command.hpp"
+#include "shell/paths.hpp"
 #include "shell/shell_state.hpp"
 
 namespace grabtune {
@@ -28,6 +30,13 @@ std::string current_directory_text() {
     char buffer[DIRECTORY_MAX + 1];
     if (getcwd(buffer, sizeof buffer) == nullptr) return " ";
     return buffer;
+}
+
+std::string default_grab_program_directory() {
+    const std::string folder = executable_directory();
+    if (!folder.empty() && folder.size() <= DIRECTORY_MAX && file_exists(grab_program_path(folder + "/")))
+        return folder;
+    return current_directory_text();
 }
 
 namespace {
@@ -59,7 +68,7 @@ void read_configuration() {
         }
     }
     if (!dcf_set) dcf_directory = current_directory_text();
-    if (!grab_set) grab_program_directory = current_directory_text();
+    if (!grab_set) grab_program_directory = default_grab_program_directory();
 }
 
 namespace {

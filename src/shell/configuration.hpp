@@ -20,9 +20,14 @@ std::string configuration_path(const char* xdg_config_home, const char* home);
 // is longer than DIRECTORY_MAX characters.
 std::string current_directory_text();
 
+// Where the grab test first looks for the example grab program: the running
+// program's folder when the program is there (an installed system, or the
+// build folder of a checkout), else the current directory.
+std::string default_grab_program_directory();
+
 // Forms config_file_path from the environment and fills dcf_directory and
 // grab_program_directory from the file; a directory the file does not give
-// becomes the current directory.
+// becomes the current directory (the grab program's, its default).
 void read_configuration();
 // Writes both directories back (creating the file's directory when missing)
 // through a temporary file renamed over the old one, so the file is always

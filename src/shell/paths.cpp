@@ -1,7 +1,10 @@
 #include "shell/paths.hpp"
 
 #include <cerrno>
+#include <filesystem>
+#include <initializer_list>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace grabtune {
 
@@ -10,10 +13,53 @@ bool file_exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-std::string find_desktop_file() {
-    if (file_exists(DESKTOP_FILE)) return DESKTOP_FILE;
-    if (file_exists(DESKTOP_FALLBACK)) return DESKTOP_FALLBACK;
+std::string executable_directory() {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer) return {};
+    const std::string path(buffer, static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string installed_data_directory() {
+    const std::string program = executable_directory();
+    if (program.empty()) return {};
+    // The kernel gives the program's real path, free of symbolic links, so
+    // ".." can be resolved by the text alone.
+    return (std::filesystem::path(program) / INSTALLED_DATA_FOLDER).lexically_normal().string();
+}
+
+namespace {
+
+// The first of `candidates` that exists, or empty; an empty candidate is
+// passed over.
+std::string first_existing(std::initializer_list<std::string> candidates) {
+    for (const std::string& candidate : candidates)
+        if (!candidate.empty() && file_exists(candidate)) return candidate;
     return {};
+}
+
+std::string installed_file(const char* name) {
+    const std::string folder = installed_data_directory();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
+}  // namespace
+
+std::string find_desktop_file() {
+    return first_existing({DESKTOP_FILE, DESKTOP_FALLBACK, installed_file(DESKTOP_FILE)});
+}
+
+std::string find_product_document() {
+    return first_existing({PRODUCT_DOCUMENT, installed_file(PRODUCT_DOCUMENT)});
+}
+
+std::string listed_product_path(const std::string& document_path, const std::string& file_name) {
+    if (!file_name.empty() && file_name[0] == '/') return file_name;
+    const std::size_t slash = document_path.rfind('/');
+    return slash == std::string::npos ? file_name : document_path.substr(0, slash + 1) + file_name;
 }
 
 std::string file_name_part(std::string_view path) {

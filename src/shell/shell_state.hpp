@@ -14,7 +14,7 @@ ProductModel& product_model();
 
 inline constexpr const char* NO_PATH = "no_path";
 
-extern std::string desktop_path;            // "desktop.vvd" or "../util/desktop.vvd"
+extern std::string desktop_path;            // where find_desktop_file() found the menu
 extern std::string info_file_name;          // the product information file chosen
 extern int hwreg_enabled;                   // 1 with the switch "-hwreg"
 extern std::string config_file_path;        // or NO_PATH

@@ -19,6 +19,9 @@ namespace {
 constexpr int READ_SLICE_MS = 250;
 
 std::deque<Event> g_queue;
+// Posted by the program: they come before what was already read from the
+// terminal.
+std::deque<Event> g_posted;
 InputDecoder g_decoder;
 Utf8Assembler g_utf8;
 WINDOW* g_input = nullptr;
@@ -144,20 +147,21 @@ void read_terminal() {
 }  // namespace
 
 Event event_get() {
-    while (g_queue.empty()) {
+    while (g_posted.empty() && g_queue.empty()) {
         if (!screen_active()) return Event{key::ESC};
         // The screen is repainted (or the terminal gets the size message)
         // before anyone hears of the resize.
         if (screen_follow_resize() && !screen_too_small()) return Event{key::RESIZE};
         read_terminal();
     }
-    Event event = g_queue.front();
-    g_queue.pop_front();
+    std::deque<Event>& queue = g_posted.empty() ? g_queue : g_posted;
+    Event event = queue.front();
+    queue.pop_front();
     if (event.code == key::RESIZE || event.code == key::REDRAW) screen_repaint();
     return event;
 }
 
-void event_post(const Event& event) { g_queue.push_back(event); }
+void event_post(const Event& event) { g_posted.push_back(event); }
 
 Event wait_for_press() {
     for (;;) {

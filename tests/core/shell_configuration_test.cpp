@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The grab program's folder without a configuration line: the folder of the
+// running program when snapimg.exe is there, as it is beside these tests.
+const std::string GRAB_PROGRAM_DEFAULT = fs::canonical(GRABTUNE_BUILD_DIR).string();
+
 // A scratch directory that is also the current directory while the test
 // runs, with XDG_CONFIG_HOME and HOME pointing where the test wants.
 class ShellFiles : public ::testing::Test {
@@ -66,7 +70,7 @@ TEST_F(ShellFiles, ConfigurationWrittenIsReadBackCreatingItsDirectory) {
     read_configuration();
     EXPECT_EQ(config_file_path, (root_ / ".config/grabtune.cfg").string());
     EXPECT_EQ(dcf_directory, root_.string());
-    EXPECT_EQ(grab_program_directory, root_.string());
+    EXPECT_EQ(grab_program_directory, GRAB_PROGRAM_DEFAULT);
     dcf_directory = "/data/dcf/";
     grab_program_directory = "/opt/grab/";
     write_configuration();
@@ -77,12 +81,12 @@ TEST_F(ShellFiles, ConfigurationWrittenIsReadBackCreatingItsDirectory) {
     EXPECT_EQ(grab_program_directory, "/opt/grab/");
 }
 
-TEST_F(ShellFiles, MissingLinesBecomeTheCurrentDirectory) {
+TEST_F(ShellFiles, MissingLinesBecomeTheirDefaults) {
     setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
     std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << "/only/dcf/\r\n";
     read_configuration();
     EXPECT_EQ(dcf_directory, "/only/dcf/");
-    EXPECT_EQ(grab_program_directory, root_.string());
+    EXPECT_EQ(grab_program_directory, GRAB_PROGRAM_DEFAULT);
     const std::string longest = "/" + std::string(254, 'd');  // as long as a dialog's path field holds
     std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << longest << "\r\n/g/\r\n";
     read_configuration();
@@ -91,7 +95,7 @@ TEST_F(ShellFiles, MissingLinesBecomeTheCurrentDirectory) {
     std::ofstream(root_ / "grabtune.cfg", std::ios::binary) << longest << "d\r\n/g/\r\n";
     read_configuration();  // a line too long stops the reading
     EXPECT_EQ(dcf_directory, root_.string());
-    EXPECT_EQ(grab_program_directory, root_.string());
+    EXPECT_EQ(grab_program_directory, GRAB_PROGRAM_DEFAULT);
 }
 
 TEST_F(ShellFiles, WithoutAPathNothingIsWritten) {
@@ -125,6 +129,21 @@ TEST_F(ShellFiles, FileAccessMessagesTellMissingFilesFromMissingDirectories) {
     EXPECT_EQ(file_access_message(ENOENT, dir + "/plain/CAM1.DCF"), " Error access file: Path not found.  ");
     EXPECT_EQ(file_access_message(ENOTDIR, dir + "/plain/x"), " Error access file: Path not found.  ");
     EXPECT_EQ(file_access_message(EACCES, dir + "/dcf/x"), " Error access file: Error occurred.  ");
+}
+
+TEST(ShellPaths, ListedProductsAreRelativeToTheListsFolder) {
+    const struct {
+        const char* list;
+        const char* file;
+        const char* path;
+    } cases[] = {
+        {"inf_list.doc", "kestrel_m.inf", "kestrel_m.inf"},
+        {"inf_list.doc", "../cards/a.inf", "../cards/a.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "kestrel_m.inf", "/usr/share/grabtune/kestrel_m.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "sub/a.inf", "/usr/share/grabtune/sub/a.inf"},
+        {"/usr/share/grabtune/inf_list.doc", "/opt/cards/a.inf", "/opt/cards/a.inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed_product_path(c.list, c.file), c.path) << c.list << " " << c.file;
 }
 
 TEST(ShellPaths, FileNamePartAndTheSwitch) {

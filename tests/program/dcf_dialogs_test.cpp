@@ -38,6 +38,14 @@ protected:
     }
     // Types `text` into the current field, replacing what it holds.
     void type(const std::string& text) { term->send_text(text); }
+    // In the load dialog just opened: dcf/`name`, then "  Load  ".
+    void load_from_dcf(const std::string& name) {
+        type(d.root + "dcf");
+        term->send_key(Key::Tab);
+        type(name);
+        term->send_key(Key::Tab);
+        term->send_key(Key::Enter);
+    }
     // The message line, whose trailing blanks the screen rows drop.
     ::testing::AssertionResult message(const std::string& text) {
         return term->wait_for_text_at(MESSAGE_ROW, text.substr(0, text.find_last_not_of(' ') + 1));
@@ -52,7 +60,7 @@ protected:
         ASSERT_TRUE(term->wait_for_text("Do you really want to quit ?"));
         term->send_text("y");
         term->send_key(Key::Enter);
-        ASSERT_EQ(term->wait_for_exit(), 1);
+        ASSERT_EQ(term->wait_for_exit(), 0);
     }
 
     DialogsDir d;
@@ -236,6 +244,77 @@ TEST_F(DcfDialogs, DotDotInTheDirectoryListGoesUpAndStopsAtTheRoot) {
     term->send_key(Key::Enter);
     ASSERT_TRUE(message("Error occurred in changing of directory !!"));
     EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, "/ "));
+}
+
+// Each comment on the rows of the " File description " window (row 5,
+// column 13): from its interior's row 1, column 5 (screen row 7, column 19)
+// when longer than 40 characters, broken at a blank where there is one;
+// centred when shorter.
+TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
+    const std::string rs170 = d.dir.read_file("dcf/kestrel_m_rs170.dcf");
+    const std::string forty(40, 'c');
+    const std::string longest = "Inspection camera CX-7, progressive_scan_1024x768_at_40MHz_external_trigger_A/B";
+    ASSERT_EQ(longest.size(), 79u);
+    const struct {
+        std::string comment;
+        int col;
+        std::vector<std::string> rows;  // from screen row 7, column `col`
+    } cases[] = {
+        {forty, 18, {forty, "", ""}},
+        {forty + "d", 19, {forty + "d", "", ""}},
+        {longest, 19, {"Inspection camera CX-7,", "progressive_scan_1024x768_at_40MHz_external", "_trigger_A/B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        std::string dcf = rs170;
+        const auto line_at = dcf.find(RS170_COMMENT);
+        dcf.replace(line_at, dcf.find("\r\n", line_at) - line_at, c.comment);
+        ASSERT_TRUE(d.dir.write_file("dcf/comment.dcf", dcf));
+        ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+        load_from_dcf("comment.dcf");
+        ASSERT_TRUE(term->wait_for_text("Press any key to continue"));
+        ASSERT_TRUE(term->wait_until_stable(milliseconds(100)));
+        std::vector<std::string> cells;
+        for (const std::string& row : c.rows) cells.push_back(row + std::string(62 - c.col - row.size(), ' ') + "║");
+        EXPECT_TRUE(term->region_matches(7, c.col, cells));
+        EXPECT_EQ(term->text_at(10, 14, 48), "           Press any key to continue            ");
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+        // Past the success on the status line; Esc and the next key ("l")
+        // arrive together and reach the menu in their order.
+        term->send_key(Key::Esc);
+    }
+}
+
+// The success of a load or a save stays on the status line after its dialog
+// closed, until a key or a button is pressed; that press still reaches the
+// menu.
+TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    load_from_dcf("kestrel_m_rs170.dcf");
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
+    EXPECT_EQ(term->row(MESSAGE_ROW), "Configuration file loaded.");
+    term->send_key(Key::F1);  // the help of the menu's current entry
+    ASSERT_TRUE(term->wait_for_text("Loads a DCF."));
+    EXPECT_EQ(term->row(MESSAGE_ROW), "<F1> - Help");
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone("Loads a DCF."));
+
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    term->send_key(Key::Tab);
+    type("saved.dcf");
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
+    EXPECT_EQ(term->row(MESSAGE_ROW), "Configuration file saved.");
+    ASSERT_TRUE(term->click(Button::Left, 12, 5));  // on the desktop
+    ASSERT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help"));
+    EXPECT_EQ(term->row(MESSAGE_ROW), "<F1> - Help");
+    quit();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -186,6 +187,70 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     r = dcftool({"diff", dir.file("base.dcf"), dir.file("missing.dcf")});
     EXPECT_EQ(r.exit_status, 2);
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
+}
+
+// The number of the line of `text` where `needle` starts.
+int line_of(const std::string& text, const std::string& needle) {
+    const auto at = text.find(needle);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::string without_section(std::string text, const std::string& section) {
+    const auto start = text.find("[" + section + "]");
+    return text.erase(start, text.find("\r\n[", start) + 2 - start);
+}
+
+TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
+    std::string two_kinds = with_entry(base, "GENERAL_PARAMETERS", "VDC_DIG", "0x1");
+    two_kinds = with_entry(two_kinds, "GENERAL_PARAMETERS", "VDC_MONO", "0x1");
+    std::string foreign = base;
+    foreign.replace(foreign.find("KESTREL-M REV.B"), 15, "OTHER-CARD");
+    std::string no_level_flag = base;
+    const auto flag_at = no_level_flag.find("VDL_USE_DEFVAL ");
+    no_level_flag.erase(flag_at, no_level_flag.find("\r\n", flag_at) + 2 - flag_at);
+    // Broken after a description with errors: nothing of it is taken, so
+    // nothing is validated.
+    const std::string broken = with_entry(two_kinds, "REG_DIGIT", "HCNT_TOTAL", "0xZZ");
+    const std::string too_wide = with_entry(base, "REG_DIGIT", "HCNT_TOTAL", "0x400");  // 10 bits
+    const std::vector<std::string> kinds_report = {" - General parameter error (type of video signal).",
+                                                   " - Analog sync composite with digital video signal, not supported.",
+                                                   "description_has_errors = 1"};
+    const struct {
+        const char* what;
+        std::string dcf;
+        int exit_status;
+        std::vector<std::string> lines;  // all but the last
+        std::string status;              // the last line, at the line of this text
+        std::string at;
+    } cases[] = {
+        {"clean", base, 0, {"description_has_errors = 0"}, "0x0", "[EOF]"},
+        {"no marks", without_section(base, "REG_MODIF_STATE"), 0, {"description_has_errors = 0"}, "0x0", "[EOF]"},
+        {"validation errors", two_kinds, 0, kinds_report, "0x0", "[EOF]"},
+        // Its product-specific parameters are cleared, the gain among them.
+        {"foreign", foreign, 0,
+         {" - The analog video gain, not supp. by digit.(ref Video sign. menu)", "description_has_errors = 1",
+          "a DCF of another product: only its camera description was taken"},
+         "0x1000000", "[EOF]"},
+        {"an entry missing", no_level_flag, 0,
+         {"description_has_errors = 0", "entries missing from the DCF: their values were derived or kept"},
+         "0x20000000", "[EOF]"},
+        {"too wide", too_wide, 1, {"description_has_errors = 0", "a register value is wider than its register"},
+         "0x80001", "HCNT_TOTAL "},
+        {"broken", broken, 1, {"description_has_errors = 0"}, "0x111", "HCNT_TOTAL "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(dir.write_file("case.dcf", c.dcf));
+        const RunResult r = dcftool({"load", kMono, dir.file("case.dcf")});
+        EXPECT_EQ(r.exit_status, c.exit_status) << r.out << r.err;
+        std::vector<std::string> expected = c.lines;
+        expected.push_back("line " + std::to_string(line_of(c.dcf, c.at)) + ", status = " + c.status);
+        EXPECT_EQ(output_lines(r.out), expected);
+    }
+    const RunResult missing = dcftool({"load", kMono, dir.file("missing.dcf")});
+    EXPECT_EQ(missing.exit_status, 1);
+    EXPECT_EQ(missing.out, "description_has_errors = 0\nline 0, status = 0x41\n");
+    EXPECT_EQ(dcftool({"load", kMono}).exit_status, 2);
 }
 
 }  // namespace

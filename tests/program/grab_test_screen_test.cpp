@@ -80,7 +80,7 @@ TEST_F(GrabTest, RunsTheProgramWithTheDcfPathAsOneArgumentThenTheShell) {
     ASSERT_TRUE(term->wait_for_text("Do you really want to quit ?"));
     term->send_text("y");
     term->send_key(Key::Enter);
-    ASSERT_EQ(term->wait_for_exit(), 1);
+    ASSERT_EQ(term->wait_for_exit(), 0);
     EXPECT_EQ(d.configuration(), d.root + "\r\n" + build + "\r\n");
 }
 

@@ -1,6 +1,7 @@
 // The terminal program's main menu in a pseudo-terminal: the quit question,
 // the command shell round trip, the register editor's entry with and without
 // "-hwreg", the configuration file across two runs, help and the mouse.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ TEST(GrabtuneQuit, YesInEitherCaseEndsTheProgram) {
                                                 "║    (Warning: The current DCF will not be auto-saved)     ║"}));
         term.send_text(answer);
         term.send_key(Key::Enter);
-        EXPECT_EQ(term.wait_for_exit(), 1) << answer;
+        EXPECT_EQ(term.wait_for_exit(), 0) << answer;
         EXPECT_EQ(console_rows(term), BANNER);
     }
 }
@@ -80,7 +81,7 @@ TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
         std::vector<std::string> arguments;
         bool selectable;
     };
-    const Case cases[] = {{{"-hwreg"}, true}, {{}, false}, {{"-HWREG"}, false}, {{"x", "-hwreg"}, false}};
+    const Case cases[] = {{{"-hwreg"}, true}, {{}, false}, {{"hwreg"}, false}, {{"x", "-hwreg"}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.empty() ? "no argument" : c.arguments.back());
         GrabtuneDir dir;
@@ -105,20 +106,31 @@ TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
 
 TEST(GrabtuneConfiguration, WrittenAtShutdownAndReadAtTheNextStart) {
     GrabtuneDir dir;
-    auto run_and_quit = [&dir] {
-        TerminalSession term(dir.options());
+    auto run_and_quit = [&dir](const std::string& program) {
+        SessionOptions options = dir.options();
+        options.argv[0] = program;
+        TerminalSession term(options);
         ASSERT_TRUE(start_to_menu(term));
         term.send_text("q");
         ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
         term.send_text("y\r");
-        EXPECT_EQ(term.wait_for_exit(), 1);
+        EXPECT_EQ(term.wait_for_exit(), 0);
     };
-    run_and_quit();
-    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" + dir.dir.path() + "\r\n");
+    // Without a file the grab program's folder is the program's own, where
+    // snapimg.exe is.
+    run_and_quit(GRABTUNE_BUILD_DIR "/grabtune");
+    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"),
+              dir.dir.path() + "\r\n" + std::filesystem::canonical(GRABTUNE_BUILD_DIR).string() + "\r\n");
     // What the file holds is taken (and so written back), not the current directory.
     dir.dir.write_file(".config/grabtune.cfg", "/data/dcf/\r\n/opt/grab/\r\n");
-    run_and_quit();
+    run_and_quit(GRABTUNE_BUILD_DIR "/grabtune");
     EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), "/data/dcf/\r\n/opt/grab/\r\n");
+    // A program without snapimg.exe beside it offers the current directory.
+    std::filesystem::create_directories(dir.dir.file("alone"));
+    std::filesystem::copy_file(GRABTUNE_BUILD_DIR "/grabtune", dir.dir.file("alone/grabtune"));
+    std::filesystem::remove(dir.dir.file(".config/grabtune.cfg"));
+    run_and_quit(dir.dir.file("alone/grabtune"));
+    EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" + dir.dir.path() + "\r\n");
 }
 
 TEST(GrabtuneMenu, EscFollowedByADigitActsAsAFunctionKey) {

@@ -76,7 +76,7 @@ TEST(GrabtuneSurvival, AResizeRedrawsTheOpenFormAndATooSmallTerminalGetsAMessage
     // The field is as it was: the first character typed replaces its text.
     term.send_text("y");
     term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
+    EXPECT_EQ(term.wait_for_exit(), 0);
 }
 
 TEST(GrabtuneSurvival, TermAndHupRestoreTheTerminalPromptlyAndLeaveTheConfigurationAlone) {
@@ -150,7 +150,7 @@ TEST(GrabtuneSurvival, InputThatIsNoKeyIsIgnoredInTheMenuAndInAForm) {
     EXPECT_EQ(grid(term), asked) << term.dump();  // not cancelled, the answer still "n"
     term.send_text("y");
     term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
+    EXPECT_EQ(term.wait_for_exit(), 0);
 }
 
 TEST(GrabtuneSurvival, ATerminalWithoutAMouseIsServedByTheKeyboard) {
@@ -171,7 +171,7 @@ TEST(GrabtuneSurvival, ATerminalWithoutAMouseIsServedByTheKeyboard) {
     ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
     term.send_text("y");
     term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
+    EXPECT_EQ(term.wait_for_exit(), 0);
     EXPECT_EQ(term.raw_output().find("rror"), std::string::npos);
 }
 

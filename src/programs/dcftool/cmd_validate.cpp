@@ -7,7 +7,6 @@
 // nothing was found and 1 otherwise.
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "camera/validation.hpp"
@@ -49,17 +48,6 @@ bool parse_validate_options(const Args& args, ValidateOptions& options) {
     return have_product;
 }
 
-// The messages as collected, each without its line end.
-void print_report(std::string_view report) {
-    while (!report.empty()) {
-        const std::size_t end = report.find('\n');
-        const std::string_view line = report.substr(0, end);
-        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
-        if (end == std::string_view::npos) break;
-        report.remove_prefix(end + 1);
-    }
-}
-
 }  // namespace
 
 int cmd_validate(const Args& args) {
@@ -77,8 +65,7 @@ int cmd_validate(const Args& args) {
     for (const std::string& assignment : options.assignments)
         if (!apply_set(model.general_parameters, assignment)) return 2;
     const ValidationOutcome outcome = validate_description(model, model.general_parameters);
-    if (outcome.status == ST_NO_MEMORY) std::printf("%s\n", VALIDATION_MEMORY_MESSAGE);
-    print_report(outcome.report);
+    print_report(outcome);
     std::printf("count = %d\n", outcome.count);
     return outcome.count == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "common.hpp"
 
 #include <cstdio>
+#include <string_view>
 
 #include "files/line_reader.hpp"
 #include "files/product_info.hpp"
@@ -41,6 +42,18 @@ bool apply_set(ValueSet& values, const std::string& assignment) {
     }
     values[static_cast<std::size_t>(*index)].value = value;
     return true;
+}
+
+void print_report(const ValidationOutcome& outcome) {
+    if (outcome.status == ST_NO_MEMORY) std::printf("%s\n", VALIDATION_MEMORY_MESSAGE);
+    std::string_view report = outcome.report;
+    while (!report.empty()) {
+        const std::size_t end = report.find('\n');
+        const std::string_view line = report.substr(0, end);
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        if (end == std::string_view::npos) break;
+        report.remove_prefix(end + 1);
+    }
 }
 
 std::string line_status_text(Status status) {

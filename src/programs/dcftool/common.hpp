@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "camera/validation.hpp"
 #include "files/product_model.hpp"
 
 namespace dcftool {
@@ -15,6 +16,10 @@ grabtune::Status load_product(grabtune::ProductModel& model, const std::string& 
 // Applies "NAME=VALUE" (VALUE read like a number word of a file) to a value
 // set; prints a message on standard error and returns false when malformed.
 bool apply_set(grabtune::ValueSet& values, const std::string& assignment);
+
+// The messages of a validation, one a line, after the memory message when
+// it ran out of memory.
+void print_report(const grabtune::ValidationOutcome& outcome);
 
 // "line N, status = 0xS"
 std::string line_status_text(grabtune::Status status);

@@ -18,6 +18,7 @@ int cmd_validate(const Args& args);
 int cmd_show(const Args& args);
 int cmd_compute(const Args& args);
 int cmd_diff(const Args& args);
+int cmd_load(const Args& args);
 int cmd_edit(const Args& args);
 
 // Prints the usage text on standard error and returns 2.

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "acquisition.hpp"
@@ -26,8 +25,8 @@ constexpr const char* USAGE =
     "usage: snapimg.exe [--product PRODUCT_FILE] DCF_FILE\n"
     "Loads the DCF, prints the acquisition it sets up and writes a test frame\n"
     "(DCF_FILE with the extension .pgm). The product is the one of inf_list.doc\n"
-    "(in the current directory or beside this program) that the DCF names,\n"
-    "or PRODUCT_FILE.\n";
+    "(in the current directory, beside this program or installed with it) that\n"
+    "the DCF names, or PRODUCT_FILE.\n";
 
 struct Options {
     std::string product_file;
@@ -61,14 +60,6 @@ bool parse_options(int argc, char** argv, Options& options, bool& done) {
     return true;
 }
 
-std::string program_directory() {
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return {};
-    std::string path(buffer, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 int fail(const std::string& problem) {
     std::printf("snapimg: %s\n", problem.c_str());
     return 1;
@@ -82,10 +73,10 @@ bool load_product(ProductModel& model, const Options& options, std::string& prob
         problem = "cannot read the DCF " + options.dcf_path + ": it does not start with a DCF header";
         return false;
     }
-    std::string list = find_product_list(program_directory());
+    std::string list = find_product_list();
     if (list.empty()) {
-        problem = "inf_list.doc is neither in the current directory nor beside this program; "
-                  "name the product information file with --product";
+        problem = "inf_list.doc is neither in the current directory nor beside this program nor "
+                  "installed; name the product information file with --product";
         return false;
     }
     ProductSearch search = load_listed_product(model, list, id);

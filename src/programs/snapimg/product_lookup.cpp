@@ -5,6 +5,7 @@
 
 #include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 
 namespace snapimg {
@@ -16,11 +17,6 @@ namespace {
 bool exists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string directory_of(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string line_status(Status status) {
@@ -40,9 +36,13 @@ std::string dcf_product_id(const std::string& path) {
     return id;
 }
 
-std::string find_product_list(const std::string& program_directory) {
-    for (const std::string& candidate : {std::string("inf_list.doc"), program_directory + "inf_list.doc"})
-        if (exists(candidate)) return candidate;
+std::string find_product_list() {
+    if (exists(PRODUCT_DOCUMENT)) return PRODUCT_DOCUMENT;
+    // Either folder is empty when the system does not tell the program's.
+    for (const std::string& folder : {executable_directory(), installed_data_directory()}) {
+        const std::string candidate = folder + "/" + PRODUCT_DOCUMENT;
+        if (!folder.empty() && exists(candidate)) return candidate;
+    }
     return {};
 }
 
@@ -73,7 +73,7 @@ ProductSearch load_listed_product(ProductModel& model, const std::string& list_p
         return search;
     }
     for (const ProductEntry& entry : list.entries) {
-        std::string path = entry.file_name[0] == '/' ? entry.file_name : directory_of(list_path) + entry.file_name;
+        std::string path = listed_product_path(list_path, entry.file_name);
         std::string ignored;
         if (load_product_file(model, path, ignored) && model.product_id == product_id) {
             search.found = true;

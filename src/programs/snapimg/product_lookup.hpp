@@ -13,9 +13,9 @@ namespace snapimg {
 std::string dcf_product_id(const std::string& path);
 
 // Where to look for "inf_list.doc": the current directory first (where
-// Grabtune, which starts the grab test, reads it), then the directory of
-// this program. Empty when neither holds one.
-std::string find_product_list(const std::string& program_directory);
+// Grabtune, which starts the grab test, reads it), then the folder of this
+// program, then the installed shared files. Empty when none holds one.
+std::string find_product_list();
 
 struct ProductSearch {
     bool found = false;

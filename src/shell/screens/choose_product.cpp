@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "files/product_model.hpp"
+#include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"
 #include "ui/choice_list.hpp"
@@ -10,7 +11,6 @@ namespace grabtune {
 
 namespace {
 
-constexpr const char* PRODUCT_DOCUMENT = "inf_list.doc";
 constexpr int VISIBLE_LABELS = 6;
 
 int show_product_choice(const ProductList& products) {
@@ -26,8 +26,10 @@ int show_product_choice(const ProductList& products) {
 
 Status choose_product(std::string& file_name) {
     line_number = 0;
-    std::ifstream document(PRODUCT_DOCUMENT, std::ios::binary);
-    if (!document) {
+    const std::string document_path = find_product_document();
+    std::ifstream document;
+    if (!document_path.empty()) document.open(document_path, std::ios::binary);
+    if (!document.is_open()) {
         ui::console_print(" Document including the info file list not found (inf_list.doc)");
         ui::console_print("");
         ui::console_print(" Execution aborted. ");
@@ -53,7 +55,7 @@ Status choose_product(std::string& file_name) {
         ui::console_print(" Execution aborted. ");
         return STATUS_ERROR;
     }
-    file_name = products.entries[chosen].file_name;
+    file_name = listed_product_path(document_path, products.entries[chosen].file_name);
     return 0;
 }
 

@@ -17,6 +17,7 @@ namespace grabtune {
 namespace {
 
 constexpr const char* LOAD_HELP = "Enter the configuration filename, and its path, to be downloaded in Grabtune";
+constexpr const char* LOAD_SUCCESS = "Configuration file loaded.";
 
 // The button's function: 0 (the dialog closes) after a successful load, 1
 // after a failure (the dialog stays, the reason on its message line).
@@ -41,13 +42,13 @@ int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
     show_file_description(model.dcf_comment);
     status_window_update(4, name);
     dcf_directory = path;
-    show_form_message(&form, 2, "Configuration file loaded.");
+    show_form_message(&form, 2, LOAD_SUCCESS);
     return 0;
 }
 
 }  // namespace
 
-int load_conff(ui::Menu&) {
+int load_conff(ui::Menu& menu) {
     std::string path = dcf_directory, name = "*.dcf";
     static std::string load_label = "  Load  ", cancel_label = "  Cancel  ";
     auto form = ui::fm_def(7, 16, 10, 50, ui::Attr::normal, ui::Border::double_line, " Load Utility Box ");
@@ -58,8 +59,10 @@ int load_conff(ui::Menu&) {
     ui::sw_shad(*form);
     ui::Item* path_field = dialog_path_field(*form, 1, 2, "Path:  ", path, LOAD_HELP);
     ui::Item* name_field = dialog_name_field(*form, 3, 2, name, LOAD_HELP);
-    ui::pb_def(*form, 6, 11, load_label, [path_field, name_field](ui::Form& f, ui::Item&) {
-        return load_action(f, *path_field, *name_field) == 0 ? ui::PB_EXIT : ui::PB_STAY;
+    bool loaded = false;
+    ui::pb_def(*form, 6, 11, load_label, [path_field, name_field, &loaded](ui::Form& f, ui::Item&) {
+        loaded = load_action(f, *path_field, *name_field) == 0;
+        return loaded ? ui::PB_EXIT : ui::PB_STAY;
     });
     ui::pb_def(*form, 6, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
     form->help = LOAD_HELP;
@@ -71,6 +74,7 @@ int load_conff(ui::Menu&) {
     }
     ui::fm_free(form);
     status_window_update(5);
+    if (loaded) show_until_press(LOAD_SUCCESS, menu.root->def.status);
     return 0;
 }
 

@@ -20,6 +20,7 @@ constexpr const char* SAVE_HELP =
     "Enter the filename, and the path, in which the current configuration will be saved. Also the comments "
     "line will be included in this file.";
 constexpr std::size_t COMMENT_CAPACITY = 79;  // a DCF's comment line
+constexpr const char* SAVE_SUCCESS = "Configuration file saved.";
 
 struct SaveFields {
     ui::Item* path;
@@ -93,13 +94,13 @@ int save_action(ui::Form& form, const SaveFields& fields) {
     }
     status_window_update(4, name);
     dcf_directory = path;
-    show_form_message(&form, 2, "Configuration file saved.");
+    show_form_message(&form, 2, SAVE_SUCCESS);
     return 0;
 }
 
 }  // namespace
 
-int save_conff(ui::Menu&) {
+int save_conff(ui::Menu& menu) {
     bool current = status_file_text() != NO_FILE_TEXT;
     std::string path = dcf_directory;
     std::string name = current ? status_file_text() : "noname.dcf";
@@ -118,8 +119,10 @@ int save_conff(ui::Menu&) {
     fields.comment->display_width = PATH_COLUMNS;
     fields.comment->message = CHOICE_FIELD_MESSAGE;
     fields.comment->help = SAVE_HELP;
-    ui::pb_def(*form, 8, 11, save_label, [fields](ui::Form& f, ui::Item&) {
-        return save_action(f, fields) == 0 ? ui::PB_EXIT : ui::PB_STAY;
+    bool saved = false;
+    ui::pb_def(*form, 8, 11, save_label, [fields, &saved](ui::Form& f, ui::Item&) {
+        saved = save_action(f, fields) == 0;
+        return saved ? ui::PB_EXIT : ui::PB_STAY;
     });
     ui::pb_def(*form, 8, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
     form->help = SAVE_HELP;
@@ -131,6 +134,7 @@ int save_conff(ui::Menu&) {
     }
     ui::fm_free(form);
     status_window_update(5);
+    if (saved) show_until_press(SAVE_SUCCESS, menu.root->def.status);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The function list: the names desktop.vvd calls. Every function of the
 // program's menu is entered here once it exists.
+#include "editor/screens/editor_screen.hpp"
 #include "registers/screens/register_screens.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/grab_test.hpp"
@@ -9,6 +10,7 @@ namespace grabtune {
 
 ui::FunctionList grabtune_function_list() {
     return {
+        {"edit_gen_parm", edit_gen_parm},
         {"prg_grab", prg_grab},
         {"dshell", dshell},
         {"edit_reg", edit_reg},

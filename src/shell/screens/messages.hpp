@@ -17,6 +17,12 @@ struct Form;
 // directory from a missing file. Any other mode shows `text`.
 int show_form_message(ui::Form* form, int mode, std::string_view text);
 
+// `text` on the screen's status line until the next key or button press,
+// which is then left for whoever reads events next (the menu), with
+// `restored` back on the line: a success stays in sight after its dialog
+// has closed.
+void show_until_press(std::string_view text, std::string_view restored);
+
 // `text` in the " File description " window until a key or button press;
 // returns 1.
 int show_file_description(std::string_view text);

@@ -1,8 +1,12 @@
 #include "shell/screens/startup.hpp"
 
+#include <cstdio>
+#include <optional>
+
 #include "camera/general_parameters.hpp"
 #include "files/product_info.hpp"
 #include "files/product_model.hpp"
+#include "shell/command_line.hpp"
 #include "shell/configuration.hpp"
 #include "shell/paths.hpp"
 #include "shell/screens/menu_functions.hpp"
@@ -40,9 +44,28 @@ std::string aborted_with_status(Status status) {
            format_status(status) + ") ";
 }
 
+// Every start-up failure ends the run with 1; a quit ends it with 0.
 int end_run() {
     ui::screen_end();
     return 1;
+}
+
+// --help and --version print and end at once, and an unknown option ends
+// with the usage on standard error, all before the terminal is touched;
+// empty when the program is to run.
+std::optional<int> answer_command_line(int argc, const char* const* argv) {
+    const CommandLine line = parse_command_line(argc, argv);
+    switch (line.action) {
+    case CommandLineAction::run: return std::nullopt;
+    case CommandLineAction::help:
+        std::fputs(grabtune_usage(installed_data_directory()).c_str(), stdout);
+        return 0;
+    case CommandLineAction::version: std::printf("%s\n", grabtune_version_line().c_str()); return 0;
+    case CommandLineAction::unknown_option: break;
+    }
+    std::fprintf(stderr, "grabtune: unknown option %s\n%s", line.unknown.c_str(),
+                 grabtune_usage(installed_data_directory()).c_str());
+    return 2;
 }
 
 // The right button quits menus and forms and leaves choice lists; F10
@@ -99,7 +122,8 @@ bool load_product(ProductModel& model) {
 }  // namespace
 
 int run_grabtune(int argc, const char* const* argv) {
-    print("GRABTUNE  Version 1.09 ");
+    if (std::optional<int> status = answer_command_line(argc, argv)) return *status;
+    print(grabtune_version_line() + " ");
     print(" Camera configuration utility for Nordane digitizers");
     print("");
     std::string error;
@@ -133,7 +157,8 @@ int run_grabtune(int argc, const char* const* argv) {
     status_window_remove();
     write_configuration();
     ui::screen_end();
-    if (!menu_error.empty()) print_lines("The main menu could not be loaded.\n" + menu_error);
+    if (menu_error.empty()) return 0;
+    print_lines("The main menu could not be loaded.\n" + menu_error);
     return 1;
 }
 

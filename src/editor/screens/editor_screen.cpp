@@ -1,0 +1,278 @@
+#include "editor/screens/editor_screen.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "camera/value_texts.hpp"
+#include "editor/screens/edgp.hpp"
+#include "shell/screens/messages.hpp"
+#include "shell/screens/validation_report.hpp"
+#include "shell/shell_state.hpp"
+#include "ui/choice_list.hpp"
+#include "ui/events.hpp"
+#include "ui/form.hpp"
+#include "ui/keys.hpp"
+
+namespace grabtune {
+
+namespace {
+
+// The toolkit form of one open editor form. Fields are bound to texts of
+// their own that the session's item texts are copied into after every
+// change; the session decides everything else.
+class FormScreen {
+public:
+    FormScreen(EditorSession& session) : session_(session), definition_(session.form()) {}
+
+    void build();
+    // FM_ACCEPT or FM_CANCEL.
+    int run();
+
+private:
+    void define_item(int number);
+    void define_displays();
+    void bind_keys();
+    // The session's texts, skipped items and displays onto the form.
+    void sync();
+    void follow_cursor() {
+        if (ui::Item* item = ui::form_current(*form_)) session_.top().current = item->number;
+    }
+    int validate(int number, ui::Item& item);
+    int press(int number);
+    int exit_check();
+    ui::Action list_action();
+
+    EditorSession& session_;
+    const FormDefinition& definition_;
+    std::unique_ptr<ui::Form> form_;
+    std::vector<std::string> texts_;             // one per item; bound, so never resized after build
+    std::vector<std::size_t> display_background_; // background entry of each display
+    std::vector<std::unique_ptr<ui::EventBinding>> bindings_;
+};
+
+void FormScreen::build() {
+    const FormDefinition& d = definition_;
+    form_ = ui::fm_def(d.row, d.col, d.height, d.width, ui::Attr::normal, ui::Border::double_line, d.title);
+    ui::sw_shad(*form_);
+    ui::sfm_opt(*form_, ui::FormOption::quit_confirmation, true);
+    ui::sfm_opt(*form_, ui::FormOption::auto_exit, false);
+    texts_.assign(d.items.size(), std::string());
+    for (int i = 0; i < static_cast<int>(d.items.size()); ++i) define_item(i);
+    for (const BackgroundSpec& text : d.background) {
+        if (text.text.empty()) ui::bg_linedef(*form_, text.row, text.col, text.line_length);
+        else ui::bg_txtdef(*form_, text.row, text.col, text.text, text.heading ? ui::Attr::heading : ui::Attr::normal);
+    }
+    define_displays();
+    form_->start = [this](ui::Form&) {
+        sync();
+        return 1;
+    };
+    form_->exit_check = [this](ui::Form&) { return exit_check(); };
+    ui::message_line_write(*form_, d.message_line);
+}
+
+// A choice field holds every text its list can offer, whole: its capacity is
+// that of the longest value text, shown within the picture's width.
+std::string capacity_picture(const ItemSpec& spec) {
+    if (!spec.choice) return spec.picture;
+    return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, spec.picture.size()), 'X');
+}
+
+void FormScreen::define_item(int number) {
+    const ItemSpec& spec = definition_.items[number];
+    ui::Item* item = nullptr;
+    if (spec.kind == ItemKind::button) {
+        item = ui::pb_def(*form_, spec.row, spec.col, texts_[number], [this, number](ui::Form&, ui::Item&) {
+            return press(number);
+        });
+    } else {
+        item = ui::fld_def(*form_, spec.row, spec.col, spec.prompt, spec.position, capacity_picture(spec),
+                           &texts_[number]);
+        item->display_width = static_cast<int>(spec.picture.size());
+        item->validation = [this, number](ui::Form&, ui::Item& field) { return validate(number, field); };
+        if (spec.display_only) ui::sf_opt(*item, ui::FieldOption::display_only, true);
+    }
+    item->help = spec.help;
+    item->message = item_message_line(definition_, spec);
+}
+
+void FormScreen::define_displays() {
+    for (const DisplaySpec& display : definition_.displays) {
+        display_background_.push_back(form_->background.size());
+        ui::bg_txtdef(*form_, display.row, display.col, std::string(),
+                      display.heading ? ui::Attr::heading : ui::Attr::normal);
+    }
+}
+
+void FormScreen::sync() {
+    const OpenForm& open = session_.top();
+    for (std::size_t i = 0; i < open.items.size(); ++i) {
+        ui::Item& item = *form_->items[i];
+        const ItemState& state = open.items[i];
+        texts_[i] = state.text;
+        if (item.kind != ui::ItemKind::field) continue;
+        ui::fld_put(item, state.text, state.changed);
+        ui::sf_opt(item, ui::FieldOption::skip, state.skipped);
+        ui::sf_att(item, state.skipped || item.display_only ? ui::Attr::inactive : ui::Attr::field);
+    }
+    for (std::size_t k = 0; k < definition_.displays.size(); ++k) {
+        const DisplaySpec& display = definition_.displays[k];
+        const std::string* text = session_.find_text(display.name);
+        std::string shown = text ? *text : std::string();
+        if (static_cast<int>(shown.size()) < display.width) shown.resize(display.width, ' ');
+        form_->background[display_background_[k]].text = shown;
+    }
+    if (form_->running) ui::form_redraw(*form_);
+}
+
+int FormScreen::validate(int number, ui::Item& item) {
+    // A refusal keeps the cursor in the field: the kit sees the 0.
+    Outcome outcome = session_.enter_text(number, ui::fld_get(item));
+    sync();
+    return outcome.accepted ? 1 : 0;
+}
+
+// A sub-form runs inside the button's function; its accepted changes show
+// in the labels at once, and the cursor stays on the button.
+int FormScreen::press(int number) {
+    const int depth = session_.depth();
+    session_.press(number);
+    if (session_.depth() > depth) run_editor_form(session_);
+    sync();
+    ui::sfm_nextitem(number, *form_);
+    return ui::PB_STAY;
+}
+
+int FormScreen::exit_check() {
+    follow_cursor();
+    Outcome outcome = session_.exit_check();
+    sync();
+    if (outcome.accepted) return 1;
+    ui::sfm_nextitem(outcome.item, *form_);
+    return 0;
+}
+
+ui::WindowSpec list_window(const ui::ChoiceList& list, const ChoiceRows& rows, const ui::Form& form,
+                           const ui::Item& item) {
+    int row = ui::window_top(*form.window) + item.row - form.top;
+    int col = ui::window_left(*form.window) + item.data_col;
+    ui::WindowSpec spec = ui::choice_window_near(list, row, col);
+    if (rows.screen_row >= 0) {
+        spec.row = rows.screen_row;
+        spec.col = rows.screen_col;
+        spec.width = std::min(rows.width, ui::SCREEN_COLS - spec.col);
+    }
+    return spec;
+}
+
+// F2 (and the double click): the form's own list of the current item, or
+// the kit's ordinary list action when the form has none.
+ui::Action FormScreen::list_action() {
+    ui::Item* item = ui::form_current(*form_);
+    if (item == nullptr) return ui::Action::done;
+    const int number = item->number;
+    Outcome listed;
+    std::optional<ChoiceRows> rows = session_.choice_list(number, listed);
+    if (!rows) return ui::Action::standard;
+    ui::ChoiceList list{rows->rows, rows->width};
+    int start = 0;
+    for (int i = 0; i < static_cast<int>(list.rows.size()); ++i)
+        if (equals_ignoring_case(list.rows[i], ui::fld_get(*item))) start = i;
+    const int chosen = ui::choice_list_popup(list, list_window(list, *rows, *form_, *item), start);
+    if (chosen >= 0) {
+        session_.pick(number, chosen);
+        sync();
+    }
+    ui::sfm_nextitem(number, *form_);
+    return ui::Action::done;
+}
+
+void FormScreen::bind_keys() {
+    ui::EventTable& table = ui::form_events();
+    auto bind = [&](int code, ui::Handler handler) {
+        bindings_.push_back(std::make_unique<ui::EventBinding>(table, code, std::move(handler)));
+    };
+    auto list = [this](ui::EventContext&) { return list_action(); };
+    bind(ui::key::F2, list);
+    bind(ui::mouse::LEFT_DOUBLE, definition_.double_click_lists ? ui::Handler(list) : ui::Handler());
+    bind(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept));
+}
+
+int FormScreen::run() {
+    bind_keys();
+    const int result = ui::fm_proc(0, *form_);
+    bindings_.clear();
+    ui::fm_free(form_);
+    return result;
+}
+
+// Closes every form above `depth` and the form at it, without commits.
+void close_to(EditorSession& session, int depth) {
+    while (session.depth() >= depth && session.is_open()) session.cancel();
+}
+
+char ask_in_dialog(const EditorQuestion& question) {
+    if (question.lines.empty()) return question.initial;
+    int width = question.width, height = question.height, row = question.row, col = question.col;
+    if (height == 0) {
+        for (const std::string& line : question.lines) width = std::max(width, static_cast<int>(line.size()) + 8);
+        height = static_cast<int>(question.lines.size()) + 4;
+        row = (ui::SCREEN_ROWS - height) / 2;
+        col = (ui::SCREEN_COLS - width) / 2;
+    }
+    std::string answer(1, question.initial);
+    try {
+        auto form = ui::fm_def(row, col, height, width, ui::Attr::normal, ui::Border::single_line);
+        ui::sw_shad(*form);
+        const int last = static_cast<int>(question.lines.size()) - 1;
+        for (int i = 0; i < last; ++i) ui::bg_txtdef(*form, 1 + i, 3, question.lines[i]);
+        ui::fld_def(*form, 1 + last, 3, question.lines[last], -1, "A", &answer);
+        if (ui::fm_proc(0, *form) != ui::FM_ACCEPT) answer.assign(1, question.initial);
+        ui::fm_free(form);
+    } catch (const std::bad_alloc&) {
+        return question.initial;
+    }
+    return answer.empty() ? ' ' : answer[0];
+}
+
+void show_report(const ValidationOutcome& outcome) {
+    if (outcome.status == ST_NO_MEMORY) show_form_message(nullptr, 2, VALIDATION_MEMORY_MESSAGE);
+    else if (outcome.count > 0) show_validation_report(outcome.report);
+}
+
+}  // namespace
+
+EditorSession& terminal_editor_session() {
+    static EditorSession session(product_model(), EditorCallbacks{
+        [](std::string_view text) { edgp_message(EDGP_GIVEN_TEXT, text, nullptr); },
+        show_report,
+        ask_in_dialog,
+    });
+    return session;
+}
+
+bool run_editor_form(EditorSession& session) {
+    const int depth = session.depth();
+    const std::string memory_text = session.form().memory_text;
+    try {
+        FormScreen screen(session);
+        screen.build();
+        if (screen.run() == ui::FM_ACCEPT && session.depth() == depth) session.commit();
+        else close_to(session, depth);
+        return true;
+    } catch (const std::bad_alloc&) {
+        close_to(session, depth);
+        show_form_message(nullptr, 2, memory_text);
+        return false;
+    }
+}
+
+int edit_gen_parm(ui::Menu&) {
+    EditorSession& session = terminal_editor_session();
+    session.open_summary();
+    run_editor_form(session);
+    return 0;
+}
+
+}  // namespace grabtune

@@ -1,0 +1,60 @@
+// --help, --version and unknown options of grabtune and dcftool, answered
+// without a terminal (standard input and output are pipes here, on which
+// grabtune's start-up would refuse to run).
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "run.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+RunResult run(const char* program, std::vector<std::string> args) {
+    args.insert(args.begin(), std::string(GRABTUNE_BUILD_DIR "/") + program);
+    return run_program({.argv = std::move(args)});
+}
+
+TEST(GrabtuneCommandLine, HelpAndVersionPrintAndEndWithoutTheTerminal) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"word", "--help", "-x"}}) {
+        const RunResult help = run("grabtune", args);
+        EXPECT_EQ(help.exit_status, 0) << help.err;
+        EXPECT_TRUE(help.out.starts_with("usage: grabtune [-hwreg]\n")) << help.out;
+        for (const char* told : {"-hwreg", "--version", "desktop.vvd", "inf_list.doc", "../share/grabtune",
+                                 "relative to its folder", "$HOME/.config/grabtune.cfg", "Esc followed"})
+            EXPECT_NE(help.out.find(told), std::string::npos) << told;
+        EXPECT_EQ(help.out.find("\x1b"), std::string::npos);  // no terminal control
+        EXPECT_EQ(help.err, "");
+    }
+    const RunResult version = run("grabtune", {"--version"});
+    EXPECT_EQ(version.exit_status, 0);
+    EXPECT_EQ(version.out, "GRABTUNE  Version 1.09\n");
+}
+
+TEST(GrabtuneCommandLine, AnUnknownOptionGetsTheUsageOnStandardErrorAndStatusTwo) {
+    for (const char* option : {"-x", "-HWREG", "--hwreg", "-", "--helpme"}) {
+        const RunResult r = run("grabtune", {option});
+        EXPECT_EQ(r.exit_status, 2) << option;
+        EXPECT_EQ(r.out, "") << option;
+        EXPECT_TRUE(r.err.starts_with("grabtune: unknown option " + std::string(option) + "\nusage: grabtune"))
+            << r.err;
+    }
+}
+
+TEST(DcftoolCommandLine, HelpAndVersionOnStandardOutput) {
+    const RunResult version = run("dcftool", {"--version"});
+    EXPECT_EQ(version.exit_status, 0);
+    EXPECT_EQ(version.out, "dcftool 1.09\n");
+    const RunResult help = run("dcftool", {"--help"});
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: dcftool COMMAND ARGUMENTS\n")) << help.out;
+    EXPECT_NE(help.out.find("\n  load PRODUCT_FILE DCF_FILE\n"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const RunResult unknown = run("dcftool", {"--versions"});
+    EXPECT_EQ(unknown.exit_status, 2);
+    EXPECT_TRUE(unknown.err.starts_with("usage: dcftool")) << unknown.err;
+}
+
+}  // namespace
+}  // namespace grabtune::harness

@@ -1,0 +1,134 @@
+// dcftool edit: the camera editor driven by a script, what it prints for
+// each command, and when it saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "run.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
+const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
+const std::string kColour = GRABTUNE_DATA_DIR "/kestrel_cx.inf";
+const std::string kMonoDcf = GRABTUNE_DATA_DIR "/kestrel_m_rs170.dcf";
+
+RunResult dcftool(std::vector<std::string> args, const std::string& script = "") {
+    args.insert(args.begin(), kDcftool);
+    return run_program({.argv = std::move(args), .stdin_text = script});
+}
+
+std::string sample_dcf() {
+    std::ifstream in(kMonoDcf, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Replaces the value of a general parameter's line.
+std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
+    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
+    const auto end = text.find("\r\n", line_at);
+    text.replace(line_at, end - line_at, name + " " + value);
+    return text;
+}
+
+TEST(DcftoolEdit, FieldsListsTheItemsOfAForm) {
+    RunResult r = dcftool({"edit", "--fields", "summary"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "0 camera_type\n1 video_signal_type\n2 video_timings\n3 pixel_clock\n4 synchronisation\n"
+              "5 exposure\n6 grab_type\n");
+    EXPECT_EQ(dcftool({"edit", "--fields", "nonesuch"}).exit_status, 2);
+}
+
+TEST(DcftoolEdit, AScriptEditsTheSummaryAndSavesWhatItCommitted) {
+    ScratchDir dir;
+    const std::string out = dir.file("line.dcf");
+    RunResult r = dcftool({"edit", kColour, "-", "-o", out, "--comment", "line scan variant"},
+                          "# the camera type by list and by name\n"
+                          "list camera_type\n"
+                          "pick 0 2\n"
+                          "show 0\n"
+                          "\n"
+                          "show pixel_clock\n"
+                          "accept\n");
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "1: area scan\n2: line scan\n"
+              "camera_type: line scan\n"
+              "pixel_clock: 10.000 MHz\n"
+              "line 0, status = 0x0\n");
+    RunResult shown = dcftool({"show", kColour, out});
+    EXPECT_NE(shown.out.find("\nCT_AS 0\nCT_LS 1\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.rfind("GEN_MATCH_HW 0\n", 0), 0u);
+}
+
+TEST(DcftoolEdit, ARefusedFieldKeepsTheCursorAndNothingIsSaved) {
+    ScratchDir dir;
+    RunResult r = dcftool({"edit", kMono, kMonoDcf, "-o", dir.file("out.dcf")},
+                          "set camera_type round scan\n"
+                          "show camera_type\n"
+                          "accept\n"
+                          "set 0 AREA SCAN\n"
+                          "show 0\n");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out,
+              "message: Invalid parameter value\nrefused camera_type\n"
+              "camera_type: round scan\n"
+              "message: Invalid parameter value\nnot accepted summary camera_type\n"
+              "camera_type: area scan\n");
+    EXPECT_FALSE(dir.exists("out.dcf"));
+}
+
+TEST(DcftoolEdit, AnAcceptAfterALoadWithErrorsPrintsTheReport) {
+    ScratchDir dir;
+    ASSERT_TRUE(dir.write_file("two.dcf", with_parameter(sample_dcf(), "CT_LS", "0x1")));
+    RunResult r = dcftool({"edit", kMono, dir.file("two.dcf")}, "accept\nset 0 area scan\naccept\nvalues\n");
+    EXPECT_EQ(r.exit_status, 2) << "values after the summary closed";
+    EXPECT_EQ(r.out.substr(0, r.out.find("not accepted")),
+              "report:  - General parameter error (camera type). \n"
+              "message: Select the appropriate menu to correct error\n");
+    EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+}
+
+TEST(DcftoolEdit, CancelAsksAndDropsTheChanges) {
+    RunResult r = dcftool({"edit", kMono, "-"}, "set 0 unused\nvalues\ncancel\n");
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nCT_AS 0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("question: Do you want to quit this form and cancel any changes [y/n] ?\nanswer: y\n"),
+              std::string::npos);
+}
+
+TEST(DcftoolEdit, UsageErrorsNameTheScriptLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"show 0\nfrobnicate\n", "script line 2: unknown command frobnicate"},
+        {"set 9 x\n", "script line 1: no item 9 in form summary"},
+        {"set video_timings x\n", "the cursor does not stop on video_timings"},
+        {"open sync_detail\n", "form summary opens no form sync_detail"},
+        {"pick 0 7\n", "no row 7 in the list of camera_type"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = dcftool({"edit", kMono, "-"}, c.script);
+        EXPECT_EQ(r.exit_status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+}
+
+TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
+    ScratchDir dir;
+    ASSERT_TRUE(dir.write_file("broken.dcf", with_parameter(sample_dcf(), "VDT_HTOTAL", "zz")));
+    RunResult r = dcftool({"edit", kMono, dir.file("broken.dcf")}, "accept\n");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.out.find("status = 0x"), std::string::npos) << r.out;
+    EXPECT_EQ(dcftool({"edit", kMono, "-", dir.path()}).exit_status, 2) << "a folder as the script";
+}
+
+}  // namespace
+}  // namespace grabtune::harness
