@@ -128,7 +128,15 @@ void press(Form& form, Item& item) {
     }
 }
 
+// A changed field is checked before the target is chosen: the check may
+// change which items can be selected, and a field that is the only one the
+// cursor stops on is still checked when the cursor would leave it.
 void move_by(Form& form, int step) {
+    Item* item = form_current(form);
+    if (item && item->kind == ItemKind::field && item->changed && !form_check_field(form, *item)) {
+        apply_next_item(form);
+        return;
+    }
     int target = find_selectable(form, form.current, step);
     if (target >= 0) form_move_to(form, target);
 }
@@ -188,7 +196,7 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    case Action::done: break;
+    case Action::done: apply_next_item(form); break;  // the handler may have asked for an item
     }
 }
 
