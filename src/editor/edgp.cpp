@@ -175,9 +175,10 @@ std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> f
     return value_texts[otherwise];
 }
 
-void edgp_clear_flags(ValueSet& values, std::span<const ChoicePair> flags) {
-    for (const ChoicePair& flag : flags)
-        if (flag.index != EDGP_NONE) values[flag.index].value = 0;
+std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
+    if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
+    for (const ChoicePair& flag : flags) values[flag.index].value = 0;
+    return value_texts[vt::UNUSED];
 }
 
 int edgp_format_frequency(double hz, std::string& text) {

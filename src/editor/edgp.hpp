@@ -76,8 +76,10 @@ ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs);
 // The display rule of a group of 0/1 flags: the text of the first flag of
 // `flags` (in their order) that is 1, else the text of slot `otherwise`.
 std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise);
-// Sets every flag of a group to 0: the group does not apply.
-void edgp_clear_flags(ValueSet& values, std::span<const ChoicePair> flags);
+// A group that may not apply: while it applies, its flag text ("unknown"
+// when no flag is set); otherwise every flag is set to 0 and it shows
+// "unused".
+std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags);
 
 // A frequency in hertz as five significant digits and its unit ("25.000 MHz");
 // returns 1, or 0 for "** overflow **". Below 0.1 Hz: "0.0000 Hz".

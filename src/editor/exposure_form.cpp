@@ -10,6 +10,7 @@
 #include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
+#include "files/line_reader.hpp"
 
 namespace grabtune {
 
@@ -22,18 +23,13 @@ constexpr const char* SECONDS_PICTURE = "##########@##";
 constexpr const char* SECONDS_HELP = "Set the timing value, in sec.";
 constexpr const char* COUNT_HELP = "Set the timing value, in pixel count";
 constexpr std::string_view DIVIDER_LIST_ERROR = "Internal error: edgp chlist I/O clock freq not supported.";
+constexpr const char* TIMINGS_NOT_NULL_TEXT = "Timings must have a non null value";
 constexpr const char* TIMER_SUM_TEXT = " - Exposure timers sum value is higher than max. supp. of 0x";
 
 constexpr std::array<ChoicePair, 2> YES_NO{{{EDGP_NONE, vt::YES}, {EDGP_NONE, vt::NO}}};
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool check_required(EditorSession& session, int item) {
-    const std::string_view text = trimmed(session.item_text(item));
+    const std::string_view text = trim_blanks(session.item_text(item));
     if (equals_ignoring_case(text, value_texts[vt::YES])) session.run.exposure_required = 1;
     else if (equals_ignoring_case(text, value_texts[vt::NO])) session.run.exposure_required = 0;
     else {

@@ -34,8 +34,6 @@ inline constexpr int T1_SECONDS = 15;
 inline constexpr int T1_COUNT = 16;
 }  // namespace exposure_item
 
-inline constexpr const char* TIMINGS_NOT_NULL_TEXT = "Timings must have a non null value";
-
 // Every item's text from the form copy, with the flags of what does not
 // apply cleared and the exposure clock computed. With `recompute` the counts
 // first follow the kept seconds (rounded to the nearest period); without it

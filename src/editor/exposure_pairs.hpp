@@ -14,16 +14,20 @@ namespace grabtune::exposure_pairs {
 
 using Pair2 = std::array<ChoicePair, 2>;
 
-inline constexpr Pair2 CLOCK_FLAGS{{{gp::EXP_SYN_CLK, vt::SYNC_TO_PIXEL_CLOCK}, {gp::EXP_ASY_CLK, vt::ASYNC_TO_PIXEL_CLOCK}}};
-inline constexpr Pair2 CLOCK_OPTIONS{{{EDGP_NONE, vt::SYNC_TO_PIXEL_CLOCK}, {opt::EXP_ASY_CLK_AV, vt::ASYNC_TO_PIXEL_CLOCK}}};
+inline constexpr Pair2 CLOCK_FLAGS{
+    {{gp::EXP_SYN_CLK, vt::SYNC_TO_PIXEL_CLOCK}, {gp::EXP_ASY_CLK, vt::ASYNC_TO_PIXEL_CLOCK}}};
+inline constexpr Pair2 CLOCK_OPTIONS{
+    {{EDGP_NONE, vt::SYNC_TO_PIXEL_CLOCK}, {opt::EXP_ASY_CLK_AV, vt::ASYNC_TO_PIXEL_CLOCK}}};
 inline constexpr Pair2 MODE_FLAGS{{{gp::EXP_MD_PERD, vt::PERIODIC}, {gp::EXP_MD_W_TRG, vt::ON_TRIGGER_EVENT}}};
 inline constexpr Pair2 MODE_OPTIONS{{{EDGP_NONE, vt::PERIODIC}, {opt::EXP_MD_WITH_TRG_AV, vt::ON_TRIGGER_EVENT}}};
 inline constexpr Pair2 DELAY_CHOICES{{{gp::EXP_OUT_DLYD, vt::NO}, {gp::EXP_OUT_DLYD, vt::YES}}};
 inline constexpr Pair2 DELAY_OPTIONS{{{EDGP_NONE, vt::NO}, {opt::EXP_DELYED_FR_TRG_AV, vt::YES}}};
 inline constexpr Pair2 TRIGGER_FORMAT_FLAGS{{{gp::EXP_TRG_TTL, vt::TTL}, {gp::EXP_TRG_422, vt::RS_422}}};
-inline constexpr Pair2 TRIGGER_POLARITY_FLAGS{{{gp::EXP_TRG_POS, vt::POS_EDGE_TRIG}, {gp::EXP_TRG_NEG, vt::NEG_EDGE_TRIG}}};
+inline constexpr Pair2 TRIGGER_POLARITY_FLAGS{
+    {{gp::EXP_TRG_POS, vt::POS_EDGE_TRIG}, {gp::EXP_TRG_NEG, vt::NEG_EDGE_TRIG}}};
 inline constexpr Pair2 OUTPUT_FORMAT_FLAGS{{{gp::EXP_OUT_TTL, vt::TTL}, {gp::EXP_OUT_422, vt::RS_422}}};
-inline constexpr Pair2 OUTPUT_POLARITY_FLAGS{{{gp::EXP_OUT_POS, vt::POS_EDGE_TRIG}, {gp::EXP_OUT_NEG, vt::NEG_EDGE_TRIG}}};
+inline constexpr Pair2 OUTPUT_POLARITY_FLAGS{
+    {{gp::EXP_OUT_POS, vt::POS_EDGE_TRIG}, {gp::EXP_OUT_NEG, vt::NEG_EDGE_TRIG}}};
 
 // The divider rows "bclk / 1" to "bclk / 128": the division flag (none for
 // "bclk / 1"), and the exponent that takes each row's position.

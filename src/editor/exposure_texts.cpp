@@ -46,24 +46,16 @@ std::string divider_text(ValueSet& values) {
 void clock_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
     session.item_text(REQUIRED) = text_of(required ? vt::YES : vt::NO);
+    session.item_text(CLOCK_TYPE) = edgp_group_text(values, required, CLOCK_FLAGS);
     if (!required) {
-        edgp_clear_flags(values, CLOCK_FLAGS);
         values[gp::EXP_CLK_DVED].value = 0;
         values[gp::EXP_CLK_DIVF].value = 0;
-        for (int item : {CLOCK_TYPE, CLOCK_USED, BASE_CLOCK}) session.item_text(item) = text_of(vt::UNUSED);
+        for (int item : {CLOCK_USED, BASE_CLOCK}) session.item_text(item) = text_of(vt::UNUSED);
         return;
     }
-    session.item_text(CLOCK_TYPE) = edgp_flag_text(values, CLOCK_FLAGS, vt::UNKNOWN);
     session.item_text(CLOCK_USED) = divider_text(values);
     session.item_text(BASE_CLOCK) =
         clock_set(values) ? edgp_frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
-}
-
-// The text of a group that applies, or "unused" with the group cleared.
-std::string group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
-    if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
-    edgp_clear_flags(values, flags);
-    return text_of(vt::UNUSED);
 }
 
 std::string delay_text(ValueSet& values, bool applies) {
@@ -78,14 +70,14 @@ std::string delay_text(ValueSet& values, bool applies) {
 // Items 4 to 10: the mode, the trigger and the output.
 void signal_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
-    session.item_text(MODE) = group_text(values, required, MODE_FLAGS);
+    session.item_text(MODE) = edgp_group_text(values, required, MODE_FLAGS);
     const bool triggered = required && values[gp::EXP_MD_W_TRG].value == 1;
-    session.item_text(TRIGGER_SOURCE) = group_text(values, triggered, SOURCE_FLAGS);
+    session.item_text(TRIGGER_SOURCE) = edgp_group_text(values, triggered, SOURCE_FLAGS);
     const bool external = triggered && external_source_set(values);
-    session.item_text(TRIGGER_FORMAT) = group_text(values, external, TRIGGER_FORMAT_FLAGS);
-    session.item_text(TRIGGER_POLARITY) = group_text(values, external, TRIGGER_POLARITY_FLAGS);
-    session.item_text(OUTPUT_FORMAT) = group_text(values, required, OUTPUT_FORMAT_FLAGS);
-    session.item_text(OUTPUT_POLARITY) = group_text(values, required, OUTPUT_POLARITY_FLAGS);
+    session.item_text(TRIGGER_FORMAT) = edgp_group_text(values, external, TRIGGER_FORMAT_FLAGS);
+    session.item_text(TRIGGER_POLARITY) = edgp_group_text(values, external, TRIGGER_POLARITY_FLAGS);
+    session.item_text(OUTPUT_FORMAT) = edgp_group_text(values, required, OUTPUT_FORMAT_FLAGS);
+    session.item_text(OUTPUT_POLARITY) = edgp_group_text(values, required, OUTPUT_POLARITY_FLAGS);
     session.item_text(DELAYED) = delay_text(values, triggered);
 }
 
@@ -123,8 +115,8 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
         t0 = nearest_periods(run.t0_seconds, hz);
         t1 = nearest_periods(run.t1_seconds, hz);
     }
-    const bool first_applies = clocked && (values[gp::EXP_MD_PERD].value == 1 ||
-                                           (values[gp::EXP_MD_W_TRG].value == 1 && values[gp::EXP_OUT_DLYD].value == 1));
+    const bool delayed_trigger = values[gp::EXP_MD_W_TRG].value == 1 && values[gp::EXP_OUT_DLYD].value == 1;
+    const bool first_applies = clocked && (values[gp::EXP_MD_PERD].value == 1 || delayed_trigger);
     if (!first_applies) t0 = 0;
     if (!clocked) t1 = 0;
     run.t0_seconds = duration_of(t0, hz);

@@ -8,6 +8,7 @@
 
 #include "camera/capability_options.hpp"
 #include "camera/rule_helpers.hpp"
+#include "files/line_reader.hpp"
 
 namespace grabtune {
 
@@ -19,12 +20,6 @@ constexpr double COUNT_LIMIT = 4294967296.0;  // the first count past 32 bits
 // 1 MHz multiplies to 248.99999999999997. A product this close below a whole
 // number is that number; a real fraction of a period is far larger.
 constexpr double PRODUCT_TOLERANCE = 8 * DBL_EPSILON;
-
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 }  // namespace
 

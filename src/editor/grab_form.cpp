@@ -50,8 +50,6 @@ constexpr Pairs10 signal_pairs(int first) {
 constexpr Pairs10 SIGNAL_FLAGS = signal_pairs(gp::GRB_HWTRG_OTH0);
 constexpr Pairs10 SIGNAL_OPTIONS = signal_pairs(opt::GRAB_HWTRG_OTH0_AV);
 
-const char* const MESSAGE_LINE = EDITOR_LIST_MESSAGE_LINE;
-
 const char* const ACTIVATION_HELP =
     "Select the proper camera-digitizer behavior    \n"
     " on a grab basis, following a trigger event.    \n"
@@ -62,13 +60,6 @@ const char* const ACTIVATION_HELP =
     "  imm & skip: camera timing resetted, grab on   \n"
     "              second next frame from trigger.";
 
-// The text of a group that applies, or "unused" with the group cleared.
-std::string group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
-    if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
-    edgp_clear_flags(values, flags);
-    return value_texts[vt::UNUSED];
-}
-
 ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
     ItemSpec item;
     item.name = name;
@@ -78,7 +69,6 @@ ItemSpec field(const char* name, int row, int col, std::string prompt, std::stri
     item.picture = std::move(picture);
     item.choice = true;
     item.help = std::move(help);
-    item.message = MESSAGE_LINE;
     return item;
 }
 
@@ -117,12 +107,12 @@ void rebuild_grab_texts(EditorSession& session) {
     const bool triggered = values[gp::GRB_MD_W_TRG].value == 1;
     session.item_text(MODE) = value_texts[triggered ? vt::WITH_TRIGGER : vt::CONTINUOUS];
     session.item_text(START) = edgp_flag_text(values, START_FLAGS, vt::UNKNOWN);
-    session.item_text(TRIGGER) = group_text(values, triggered, TRIGGER_FLAGS);
-    session.item_text(ACTIVATION) = group_text(values, triggered, ACTIVATION_FLAGS);
+    session.item_text(TRIGGER) = edgp_group_text(values, triggered, TRIGGER_FLAGS);
+    session.item_text(ACTIVATION) = edgp_group_text(values, triggered, ACTIVATION_FLAGS);
     const bool hardware = triggered && values[gp::GRB_MD_HW_TRG].value == 1;
-    session.item_text(SIGNAL) = group_text(values, hardware, SIGNAL_FLAGS);
-    session.item_text(FORMAT) = group_text(values, hardware, FORMAT_FLAGS);
-    session.item_text(POLARITY) = group_text(values, hardware, POLARITY_FLAGS);
+    session.item_text(SIGNAL) = edgp_group_text(values, hardware, SIGNAL_FLAGS);
+    session.item_text(FORMAT) = edgp_group_text(values, hardware, FORMAT_FLAGS);
+    session.item_text(POLARITY) = edgp_group_text(values, hardware, POLARITY_FLAGS);
 }
 
 bool check_grab_field(EditorSession& session, int item) {

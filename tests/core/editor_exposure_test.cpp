@@ -446,5 +446,14 @@ TEST(ExposureForm, ATriggerLabelFromTheProductIsHeldWhole) {
     EXPECT_TRUE(form.session.top().definition->items[TRIGGER_SOURCE].choice);
 }
 
+TEST(ExposureForm, EveryFieldButTheDisplaysShowsTheListMessageLine) {
+    const FormDefinition& exposure = form_definition(FormId::exposure);
+    for (const ItemSpec& item : exposure.items) {
+        if (item.display_only) continue;
+        EXPECT_EQ(item_message_line(exposure, item), EDITOR_LIST_MESSAGE_LINE) << item.name;
+    }
+    for (int item : {BASE_CLOCK, T0_NAME, T1_NAME}) EXPECT_TRUE(exposure.items[item].display_only) << item;
+}
+
 }  // namespace
 }  // namespace grabtune::editor_test

@@ -210,7 +210,7 @@ TEST(GrabForm, OnlyF2OpensTheFormsList) {
     const FormDefinition& grab = form_definition(FormId::grab);
     EXPECT_FALSE(grab.double_click_lists);
     EXPECT_TRUE(form_definition(FormId::exposure).double_click_lists);
-    for (const ItemSpec& item : grab.items) EXPECT_EQ(item.message, EDITOR_LIST_MESSAGE_LINE) << item.name;
+    for (const ItemSpec& item : grab.items) EXPECT_EQ(item_message_line(grab, item), EDITOR_LIST_MESSAGE_LINE) << item.name;
     const std::string& activation = grab.items[ACTIVATION].help;
     EXPECT_EQ(std::count(activation.begin(), activation.end(), '\n'), 7);
     EXPECT_TRUE(activation.ends_with("              second next frame from trigger."));
