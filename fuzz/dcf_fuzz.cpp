@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream old_stream(text);
     DcfSink sink{null_output()};
+    line_number = 0;  // as save_dcf starts
     rewrite_dcf(old_stream, sink, model, "Mon Dec 21 02:51:54 2026");
     return 0;
 }

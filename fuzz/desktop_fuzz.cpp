@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DesktopParse parsed = parse_desktop_file(text);
     if (parsed.ok) {
         find_menu(parsed.library, "desktop");
-        for (const MenuDef& menu : parsed.library.menus)
-            for (const MenuEntryDef& entry : menu.entries)
+        for (const ui::MenuDef& menu : parsed.library.menus)
+            for (const ui::MenuEntryDef& entry : menu.entries)
                 if (!entry.submenu.empty()) find_menu(parsed.library, entry.submenu);
     }
     return 0;

@@ -56,6 +56,8 @@ void read_lines(const std::string& text, int capacity, int section_mode) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // Each input is a file of its own, as for the program's readers.
+    line_number = 0;
     parse_word(text);
     for (std::string_view word : split_words(text)) {
         check(!word.empty() && word.find(' ') == std::string_view::npos);

@@ -10,6 +10,7 @@
 #include "camera/value_texts.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
+#include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 
 namespace grabtune {
@@ -28,12 +29,6 @@ namespace {
 
 void copy_values(const ValueSet& from, ValueSet& to) {
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) to[i].value = from[i].value;
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 // The rule check of one parameter with a fresh report: true unless the rule

@@ -35,9 +35,25 @@ struct DcfValidationHooks {
 // description only. After a commit the description is validated and
 // description_has_errors set. After a failure the model and
 // description_has_errors are as before; line_number tells the failing line.
+// A path that is not a regular file (or a link to one) is 0x00000041 without
+// being opened, and so is a file whose reading fails part way, line_number
+// then telling the line reached.
 Status load_dcf(ProductModel& model, const std::string& path,
                 const DcfValidationHooks& hooks = {});
 Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks = {});
+
+// The header's lines that vary: the product identification, the date and
+// the comment.
+struct DcfHeader {
+    std::string product_id;
+    std::string date;
+    std::string comment;
+};
+
+// Reads the five header lines, comment lines skipped: 0x00000411 when the
+// first is not "[CONFIG_FILE]", 0x00000111 when the second is not "50CF" or
+// a line is missing or too long.
+Status read_dcf_header(std::istream& stream, DcfHeader& header);
 
 // Writes the model as a DCF at `path`. The content always goes to a new
 // temporary file beside the target ("tmp.tmp" and a unique suffix), which is
@@ -45,6 +61,10 @@ Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHo
 // failure leaves an existing file byte for byte as it was and no partial
 // file under the target's name. An existing target is rewritten with its
 // unknown sections and comments carried over. The model is not changed.
+// A symbolic link stays one: the file it names is written (created, for a
+// dangling link). A target that is not a regular file, or that the user may
+// not write (read-only, or another user's), is refused with 0x00000021 and
+// not opened. The signals that end a session wait until the rename is done.
 Status save_dcf(const ProductModel& model, const std::string& path);
 
 // The prefix of the temporary file of a save: the directory part of `path`

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdio>
-#include <iosfwd>
+#include <istream>
 #include <string>
 #include <string_view>
 
+#include "files/line_reader.hpp"
 #include "files/status.hpp"
 
 namespace grabtune {
@@ -51,6 +52,28 @@ void write_register_mark_section(DcfSink& sink, const ProductModel& model);
 
 // A whole new DCF, ending with "[EOF]" without a line end.
 void write_new_dcf(DcfSink& sink, const ProductModel& model, std::string_view date);
+
+// Runs `entry(name, value)` on each entry line of the section (comments
+// skipped) until the next section line or an error; `count` counts the
+// entries. A line of fewer than two words is 0x00000111.
+template <typename Entry>
+Status read_dcf_entries(std::istream& stream, int& count, Entry entry) {
+    count = 0;
+    std::string line;  // one buffer for the whole section
+    for (;;) {
+        skip_comment_lines(stream);
+        if (next_char(stream) == '[') return 0;
+        Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
+        if (is_error(status)) return status;
+        std::size_t position = 0;
+        const std::string_view name = next_word(line, position);
+        const std::string_view value = next_word(line, position);
+        if (value.empty()) return ST_MALFORMED_LINE;  // fewer than two words
+        status = entry(name, value);
+        if (is_error(status)) return status;
+        ++count;
+    }
+}
 
 // Writes the new content of the existing DCF read from `old` into `sink`,
 // carrying over what the program does not write itself. The status has the

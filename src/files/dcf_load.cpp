@@ -1,12 +1,10 @@
 // Loading a DCF. The file is read into a scratch copy of the model, so a file
 // that turns out to be broken half-way leaves the user's description, marks,
 // comment and date untouched; only a load without the error bit is committed.
-#include <cerrno>
 #include <istream>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
 #include "files/line_reader.hpp"
 #include "files/product_model.hpp"
 
@@ -18,44 +16,6 @@ struct SectionsRead {
     bool register_values = false;
     bool register_marks = false;
 };
-
-Status read_header(ProductModel& scratch, std::istream& stream) {
-    std::string line;
-    Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    if (line != DCF_CONFIG_FILE) return ST_WRONG_HEADER;
-    status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    if (line != DCF_FORMAT_TAG) return ST_MALFORMED_LINE;
-    status = read_line(stream, line, NAME_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    const Status foreign = line == scratch.product_id ? 0 : STATUS_FOREIGN;
-    status = read_line(stream, scratch.dcf_date, LINE_CAPACITY, accept_section, 1);
-    if (is_error(status)) return status;
-    status = read_line(stream, scratch.dcf_comment, LINE_CAPACITY, accept_section, 1);
-    return status | foreign;
-}
-
-// Runs `entry` on each entry line of the section (comments skipped) until the
-// next section line or an error; `count` counts the entries.
-template <typename Entry>
-Status read_entries(std::istream& stream, int& count, Entry entry) {
-    count = 0;
-    std::string line;  // one buffer for the whole section
-    for (;;) {
-        skip_comment_lines(stream);
-        if (next_char(stream) == '[') return 0;
-        Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 0);
-        if (is_error(status)) return status;
-        std::size_t position = 0;
-        const std::string_view name = next_word(line, position);
-        const std::string_view value = next_word(line, position);
-        if (value.empty()) return ST_MALFORMED_LINE;  // fewer than two words
-        status = entry(name, value);
-        if (is_error(status)) return status;
-        ++count;
-    }
-}
 
 // Index of the first register called `name`, or -1.
 int find_register(const ProductModel& model, std::string_view name) {
@@ -71,7 +31,7 @@ Status entry_count_status(int count, int expected) {
 
 Status read_register_values(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
         const int index = find_register(scratch, name);
         if (index < 0) return ST_MALFORMED_LINE;
@@ -86,7 +46,7 @@ Status read_register_values(ProductModel& scratch, std::istream& stream) {
 
 Status read_register_marks(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view mark) -> Status {
         const int index = find_register(scratch, name);
         if (index < 0) return ST_MALFORMED_LINE;
@@ -101,7 +61,7 @@ Status read_register_marks(ProductModel& scratch, std::istream& stream) {
 
 Status read_general_parameters(ProductModel& scratch, std::istream& stream) {
     int count = 0;
-    const Status status = read_entries(stream, count, [&](std::string_view name,
+    const Status status = read_dcf_entries(stream, count, [&](std::string_view name,
                                                           std::string_view value) -> Status {
         const auto index = find_general_parameter(name);
         if (!index) return ST_MALFORMED_LINE;
@@ -162,9 +122,13 @@ void clear_product_specific_parameters(ValueSet& values) {
 }
 
 Status read_dcf(ProductModel& scratch, std::istream& stream) {
-    Status status = read_header(scratch, stream);
+    DcfHeader header;
+    Status status = read_dcf_header(stream, header);
     if (is_error(status)) return status;
-    const bool foreign = (status & STATUS_FOREIGN) != 0;
+    scratch.dcf_date = std::move(header.date);
+    scratch.dcf_comment = std::move(header.comment);
+    const bool foreign = header.product_id != scratch.product_id;
+    if (foreign) status |= STATUS_FOREIGN;
     set_general_parameter_defaults(scratch, DefaultsMode::product);
     SectionsRead read;
     status |= read_sections(scratch, stream, foreign, read);
@@ -223,12 +187,14 @@ ProductModel scratch_copy(const ProductModel& model) {
     return scratch;
 }
 
-}  // namespace
-
-Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+// `file`, when the stream reads one, tells whether a failed read cut the
+// text short: such a text is not what was saved, whatever it holds.
+Status load_dcf_from(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks,
+                     const InputFileBuffer* file) {
     line_number = 0;
     ProductModel scratch = scratch_copy(model);
     const Status status = read_dcf(scratch, stream);
+    if (file != nullptr && file->read_failed()) return ST_OPEN_FAILED;
     if (is_error(status)) return status;
     commit(model, scratch, (status & STATUS_FOREIGN) != 0);
     const ValidationOutcome outcome =
@@ -238,16 +204,32 @@ Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHo
     return status;
 }
 
+}  // namespace
+
+Status read_dcf_header(std::istream& stream, DcfHeader& header) {
+    std::string line;
+    Status status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_CONFIG_FILE) return ST_WRONG_HEADER;
+    status = read_line(stream, line, ENTRY_CAPACITY, accept_section, 1);
+    if (is_error(status)) return status;
+    if (line != DCF_FORMAT_TAG) return ST_MALFORMED_LINE;
+    status = read_line(stream, header.product_id, NAME_CAPACITY, accept_section, 1);
+    if (!is_error(status)) status = read_line(stream, header.date, LINE_CAPACITY, accept_section, 1);
+    if (!is_error(status)) status = read_line(stream, header.comment, LINE_CAPACITY, accept_section, 1);
+    return status;
+}
+
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+    return load_dcf_from(model, stream, hooks, nullptr);
+}
+
 Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
     line_number = 0;
-    errno = 0;
     FileLineBuffer file;
-    if (file.open(path, std::ios::in | std::ios::binary) == nullptr) {
-        record_file_error(errno != 0 ? errno : EIO);
-        return ST_OPEN_FAILED;
-    }
+    if (!file.open(path)) return ST_OPEN_FAILED;
     std::istream stream(&file);
-    return load_dcf(model, stream, hooks);
+    return load_dcf_from(model, stream, hooks, &file);
 }
 
 }  // namespace grabtune

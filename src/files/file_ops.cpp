@@ -1,11 +1,12 @@
 #include "files/file_ops.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 namespace grabtune {
 
@@ -34,14 +35,41 @@ bool posix_close(std::FILE* file) { return std::fclose(file) == 0; }
 bool posix_rename(const char* from, const char* to) { return std::rename(from, to) == 0; }
 bool posix_remove(const char* path) { return ::unlink(path) == 0; }
 
-bool posix_open_read(std::ifstream& stream, const char* path) {
-    stream.open(path, std::ios::binary);
-    return stream.is_open();
+bool refused_kind(mode_t mode) {
+    if (S_ISREG(mode)) return false;
+    errno = S_ISDIR(mode) ? EISDIR : EINVAL;
+    return true;
 }
 
-constexpr FileOps posix_table = {posix_create_temp, posix_write,  posix_flush,
-                                 posix_sync,        posix_close,  posix_rename,
-                                 posix_remove,      posix_open_read};
+// The kind is checked before opening, since opening a FIFO waits for a
+// writer and opening a device may act on it, and again on what was opened,
+// in case the name was replaced in between (O_NONBLOCK keeps that open from
+// waiting).
+int posix_open_read(const char* path) {
+    struct stat info {};
+    if (::stat(path, &info) != 0 || refused_kind(info.st_mode)) return -1;
+    const int fd = ::open(path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || refused_kind(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+ssize_t posix_read(int fd, char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+constexpr FileOps posix_table = {posix_create_temp, posix_write,     posix_flush,
+                                 posix_sync,        posix_close,     posix_rename,
+                                 posix_remove,      posix_open_read, posix_read};
 
 FileOps table = posix_table;
 
@@ -131,10 +159,26 @@ bool file_remove(const char* path) {
     return table.remove(path) || failed();
 }
 
-bool file_open_read(std::ifstream& stream, const char* path) {
-    if (fault_fires(FileOp::open_read)) return failed();
+int file_open_read(const char* path) {
+    if (fault_fires(FileOp::open_read)) {
+        failed();
+        return -1;
+    }
     errno = 0;
-    return table.open_read(stream, path) || failed();
+    const int fd = table.open_read(path);
+    if (fd < 0) failed();
+    return fd;
+}
+
+ssize_t file_read(int fd, char* data, std::size_t size) {
+    if (fault_fires(FileOp::read)) {
+        failed();
+        return -1;
+    }
+    errno = 0;
+    const ssize_t got = table.read(fd, data, size);
+    if (got < 0) failed();
+    return got;
 }
 
 void inject_file_fault(FileOp op, int nth, int error_number) {

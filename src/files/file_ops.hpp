@@ -1,20 +1,21 @@
-// The file operations a DCF save goes through: opening the file it replaces,
-// creating the temporary file, writing, flushing, syncing, closing, renaming
-// and removing. They run through
+// The file operations a DCF save goes through: opening and reading the file
+// it replaces, creating the temporary file, writing, flushing, syncing,
+// closing, renaming and removing; the readers of the other files open and
+// read through the same two entries. They run through
 // a table of function pointers so that tests can make any step fail, and
 // every failure leaves its errno where the dialogs can read it.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
-#include <iosfwd>
+#include <sys/types.h>
 
 namespace grabtune {
 
-enum class FileOp : int { create_temp, write, flush, sync, close, rename, remove, open_read };
-inline constexpr int FILE_OP_COUNT = 8;
+enum class FileOp : int { create_temp, write, flush, sync, close, rename, remove, open_read, read };
+inline constexpr int FILE_OP_COUNT = 9;
 
-// Each entry returns nullptr / false on failure with errno set.
+// Each entry returns nullptr / false / -1 on failure with errno set.
 struct FileOps {
     // Creates a new file from `path_template`, whose last six characters are
     // "XXXXXX" and are replaced in place by a unique suffix. Never opens an
@@ -29,8 +30,13 @@ struct FileOps {
     // Replaces `to` in one step when it exists.
     bool (*rename)(const char* from, const char* to);
     bool (*remove)(const char* path);
-    // Opens an existing file for reading, in binary mode.
-    bool (*open_read)(std::ifstream& stream, const char* path);
+    // Opens an existing regular file, or the one a symbolic link names, for
+    // reading and returns its descriptor. Anything else is refused without
+    // being opened (EISDIR for a folder, EINVAL for a device, a FIFO or a
+    // socket), so that nothing blocks on a FIFO or reads a device.
+    int (*open_read)(const char* path);
+    // Up to `size` bytes; 0 at the end of the file.
+    ssize_t (*read)(int fd, char* data, std::size_t size);
 };
 
 // The POSIX implementation, and the table in use (a copy of it unless a test
@@ -47,7 +53,8 @@ bool file_sync(std::FILE* file);
 bool file_close(std::FILE* file);
 bool file_rename(const char* from, const char* to);
 bool file_remove(const char* path);
-bool file_open_read(std::ifstream& stream, const char* path);
+int file_open_read(const char* path);
+ssize_t file_read(int fd, char* data, std::size_t size);
 
 // Test hook: the `nth` call of `op` from now on (1 = the next one) fails with
 // `error_number`, once. A failing write first hands half its bytes on, as a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <typeinfo>
 
@@ -129,6 +130,11 @@ void take_line(std::istream& stream, RawLine& line) {
     }
 }
 
+// A file of more than INT_MAX lines keeps that count instead of overflowing.
+void count_line() {
+    if (line_number < std::numeric_limits<int>::max()) ++line_number;
+}
+
 }  // namespace
 
 // What peek() does, without the sentry it builds on every call: a stream at
@@ -150,7 +156,7 @@ void skip_comment_lines(std::istream& stream) {
     while (next_char(stream) == '/') {
         RawLine comment;
         take_line(stream, comment);
-        ++line_number;
+        count_line();
     }
 }
 
@@ -162,7 +168,7 @@ Status read_line(std::istream& stream, std::string& destination, int capacity,
     if (next_char(stream) == '[' && section_mode != accept_section) return 0;
     RawLine line;
     take_line(stream, line);
-    ++line_number;
+    count_line();
     if (line.consumed > capacity - 2 || line.consumed < 2) return ST_MALFORMED_LINE;
     destination.assign(line.view());
     return 0;

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <iosfwd>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/input_file.hpp"
 #include "files/status.hpp"
 
 namespace grabtune {
@@ -36,10 +36,11 @@ private:
 };
 // A text held whole in memory: construct with the text and std::ios::in.
 using TextLineBuffer = LineBufferOf<std::stringbuf>;
-// A file, read in pieces as the lines are taken: open it in binary mode.
-using FileLineBuffer = LineBufferOf<std::filebuf>;
+// A file, read in pieces as the lines are taken.
+using FileLineBuffer = LineBufferOf<InputFileBuffer>;
 
 // A line end (CR LF or a lone LF) counts as one character against capacity.
+// Every line taken counts in line_number, which stops at INT_MAX.
 Status read_line(std::istream& stream, std::string& destination, int capacity,
                  int section_mode, int skip_comments);
 void skip_comment_lines(std::istream& stream);

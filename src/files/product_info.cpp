@@ -2,8 +2,7 @@
 // "[PARAMETER]" and a closing section line, read once at start-up.
 #include "files/product_info.hpp"
 
-#include <filesystem>
-#include <fstream>
+#include <istream>
 
 #include "camera/capability_options.hpp"
 #include "files/line_reader.hpp"
@@ -123,16 +122,16 @@ Status load_product_info(ProductModel& model, std::istream& stream) {
 }
 
 Status load_product_info(ProductModel& model, const std::string& path) {
-    // A directory opens as a stream on this platform but reads as nothing.
-    std::error_code error;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
+    FileLineBuffer file;
+    if (!file.open(path)) {
         line_number = 0;
         clear_registers(model);
         return ST_OPEN_FAILED;
     }
-    return load_product_info(model, file);
+    std::istream stream(&file);
+    const Status status = load_product_info(model, stream);
+    // What was read before a failed read is no product file.
+    return file.read_failed() ? ST_OPEN_FAILED : status;
 }
 
 }  // namespace grabtune

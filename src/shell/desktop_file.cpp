@@ -2,12 +2,18 @@
 
 #include <charconv>
 #include <set>
+#include <sstream>
 
+#include "files/input_file.hpp"
 #include "files/line_reader.hpp"
 
 namespace grabtune {
 
 namespace {
+
+using ui::MenuDef;
+using ui::MenuEntryDef;
+using ui::MenuLayout;
 
 // A menu file is written by hand: tabs count as blanks.
 constexpr std::string_view BLANKS = " \t";
@@ -167,10 +173,22 @@ DesktopParse parse_desktop_file(std::string_view text) {
     return parser.result;
 }
 
-const MenuDef* find_menu(const DesktopLibrary& library, std::string_view name) {
-    for (const MenuDef& menu : library.menus)
-        if (menu.name == name) return &menu;
-    return nullptr;
+std::unique_ptr<ui::DesignerLibrary> dl_open(const std::string& path, std::string& error) {
+    InputFileBuffer file;
+    std::ostringstream text;
+    if (!file.open(path) || !(text << &file) || file.read_failed()) {
+        error = path + " cannot be read";
+        return nullptr;
+    }
+    DesktopParse parse = parse_desktop_file(text.str());
+    if (!parse.ok) {
+        error = path + (parse.error_line > 0 ? ", line " + std::to_string(parse.error_line) : std::string{}) +
+                ": " + parse.error;
+        return nullptr;
+    }
+    auto library = std::make_unique<ui::DesignerLibrary>(std::move(parse.library));
+    library->path = path;
+    return library;
 }
 
 }  // namespace grabtune

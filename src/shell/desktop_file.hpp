@@ -2,7 +2,8 @@
 // named menus, and per entry its label, hot key, the function it calls (or
 // the menu it pulls down), an optional entry name, whether it can be chosen
 // from the start, and its help text. Reading it is a pure function from text
-// to plain data; the terminal program builds its menus from that data.
+// to the toolkit's plain data (ui/menu_def.hpp); the terminal program builds
+// its menus from that data.
 //
 // The text, line by line (CR LF or LF; blank lines and lines starting with
 // "#" or ";" are ignored; blanks around keys and values do not count):
@@ -26,48 +27,25 @@
 //   help = Opens a command shell; type EXIT to return.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "ui/menu_def.hpp"
 
 namespace grabtune {
-
-enum class MenuLayout { bar, column };
-
-struct MenuEntryDef {
-    std::string label;
-    char hot_key = 0;
-    std::string function;  // empty for a submenu entry
-    std::string submenu;
-    std::string name;
-    bool selectable = true;
-    std::string help;
-    int line = 0;          // where the entry starts, for messages
-};
-
-struct MenuDef {
-    std::string name;
-    MenuLayout layout = MenuLayout::column;
-    int row = -1;          // column menus shown on their own; -1: centred
-    int col = -1;
-    std::vector<std::string> on_show;
-    std::string status;
-    std::vector<MenuEntryDef> entries;
-    int line = 0;
-};
-
-struct DesktopLibrary {
-    std::vector<MenuDef> menus;
-};
 
 struct DesktopParse {
     bool ok = false;
     int error_line = 0;    // 1-based; 0 when the error concerns no line
     std::string error;     // what is wrong, for the user
-    DesktopLibrary library;
+    ui::DesignerLibrary library;
 };
 
 DesktopParse parse_desktop_file(std::string_view text);
-const MenuDef* find_menu(const DesktopLibrary& library, std::string_view name);
+
+// Reads and checks the library at `path` (dl_open); on failure `error` tells
+// the line and what is wrong, and none is returned.
+std::unique_ptr<ui::DesignerLibrary> dl_open(const std::string& path, std::string& error);
 
 }  // namespace grabtune

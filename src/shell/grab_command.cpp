@@ -8,7 +8,10 @@ std::string grab_program_path(const std::string& program_directory) {
 
 std::vector<std::string> grab_arguments(const std::string& program_directory,
                                         const std::string& dcf_directory, const std::string& dcf_name) {
-    return {grab_program_path(program_directory), dcf_directory + dcf_name};
+    std::string dcf_path = dcf_directory + dcf_name;
+    // The same file, and never taken for an option by the program.
+    if (dcf_path.starts_with('-')) dcf_path.insert(0, "./");
+    return {grab_program_path(program_directory), dcf_path};
 }
 
 }  // namespace grabtune

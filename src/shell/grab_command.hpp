@@ -17,7 +17,8 @@ inline constexpr const char* GRAB_PROGRAM_NAME = "snapimg.exe";
 std::string grab_program_path(const std::string& program_directory);
 
 // The argument vector of the grab: the program's path, then the DCF's path
-// (`dcf_directory`, normalised, followed by `dcf_name`).
+// (`dcf_directory`, normalised, followed by `dcf_name`), preceded by "./"
+// when it would begin with "-".
 std::vector<std::string> grab_arguments(const std::string& program_directory,
                                         const std::string& dcf_directory, const std::string& dcf_name);
 

@@ -3,6 +3,7 @@
 #include <istream>
 
 #include "files/line_reader.hpp"
+#include "files/product_model.hpp"
 
 namespace grabtune {
 
@@ -50,6 +51,15 @@ Status read_product_document(std::istream& stream, ProductList& list) {
     }
     if (!seen && !is_error(status)) status = ST_MISSING;
     return status;
+}
+
+Status read_product_document(const std::string& path, ProductList& list) {
+    line_number = 0;
+    FileLineBuffer file;
+    if (!file.open(path)) return ST_OPEN_FAILED;
+    std::istream stream(&file);
+    const Status status = read_product_document(stream, list);
+    return file.read_failed() ? ST_OPEN_FAILED : status;
 }
 
 }  // namespace grabtune

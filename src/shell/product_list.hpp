@@ -37,5 +37,10 @@ Status read_product_list(std::istream& stream, ProductList& list);
 // Reads the whole document up to "[EOF]"; 0x00000211 when it holds no list.
 // The caller sets line_number to 0 first.
 Status read_product_document(std::istream& stream, ProductList& list);
+// The same from the file at `path`, line_number set to 0 first: 0x00000041
+// when it cannot be opened as a file (line_number stays 0; a folder, a device
+// or a FIFO is not opened) or when reading it fails part way (line_number
+// then tells the line reached).
+Status read_product_document(const std::string& path, ProductList& list);
 
 }  // namespace grabtune

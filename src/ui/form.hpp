@@ -10,6 +10,9 @@
 // every changed field not yet accepted is checked, then the form's exit
 // check runs.
 //
+// An event goes to the running form's own binding (`form.events`), else to
+// the global form_events() binding, else to the standard processing.
+//
 // Coordinates of items and background are interior coordinates of the form's
 // window, or of its virtual area for a scrollable form (form_virtual), which
 // scrolls to keep the current item in view.
@@ -24,7 +27,6 @@
 #include <variant>
 #include <vector>
 
-#include "files/hex_field.hpp"
 #include "ui/events.hpp"
 #include "ui/window.hpp"
 
@@ -36,6 +38,12 @@ struct ChoiceList;
 
 // What a field shows and edits; the pointee outlives the form.
 using BoundValue = std::variant<std::monostate, std::string*, std::uint32_t*, double*>;
+
+// The values a field type may accept (the hexadecimal type checks it).
+struct ValueRange {
+    std::uint32_t minimum = 0;
+    std::uint32_t maximum = 0xFFFFFFFFu;
+};
 
 // Validation and press functions return an int (see the constants below);
 // leave functions cannot refuse.
@@ -72,7 +80,7 @@ struct Item {
     std::string picture;             // one character per position; its length is the capacity
     int display_width = 0;           // columns shown; below the capacity the field scrolls
     BoundValue bound;
-    std::optional<HexRange> range;   // hexadecimal fields
+    std::optional<ValueRange> range;
     std::string* label = nullptr;    // button: the bound label text
 
     // Set by the program after definition.
@@ -114,6 +122,9 @@ struct Form {
     std::string help;                // F1 when the current item has none
     FormFunction start;              // runs when fm_proc starts
     FormFunction exit_check;         // on accept: 0 keeps the form open
+    // The form's own bindings: while it runs they come before the global
+    // form_events() table, so a form nested in it never sees them.
+    EventTable events;
     bool quit_confirmation = false;
     bool auto_exit = true;           // moving on from the last item accepts the form
 
@@ -176,6 +187,11 @@ void fm_updflds(Form& form);
 bool field_store(Item& item);
 // The field counts as accepted: the exit checks do not run its validation.
 void field_mark_verified(Item& item);
+// The check of a changed field that the cursor leaves: its type's check and
+// transfer (field_types.hpp), whose message shows in the error window, then
+// its validation. False keeps the cursor there: the field is entered afresh,
+// so the next character typed replaces its text.
+bool form_check_field(Form& form, Item& item);
 
 // The message line (screen row 24 while the form runs); it shows `text`
 // until the current item changes. Before fm_proc it also becomes the form's

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ui/field_types.hpp"
-#include "ui/form.hpp"
+#include "ui/form_internal.hpp"
 #include "ui/text.hpp"
 
 namespace grabtune::ui {
@@ -30,13 +30,13 @@ std::u32string capped(std::string_view text, const Item& item) {
     return wide;
 }
 
-void reset_editing(Item& item) {
+}  // namespace
+
+void field_enter_afresh(Item& item) {
     item.cursor = 0;
     item.offset = 0;
     item.fresh = true;
 }
-
-}  // namespace
 
 std::unique_ptr<Form> fm_def(int row, int col, int height, int width, Attr attr, Border border,
                              std::string title) {
@@ -113,11 +113,8 @@ std::string fld_get(const Item& item) { return trim_right(u32_to_utf8(item.text)
 bool fld_get(const Item& item, std::uint32_t& value) {
     std::string text = u32_to_utf8(item.text);
     const FieldType* type = field_type_of(item);
-    if (type == nullptr || type->validate == nullptr || type->text_to_value == nullptr)
-        return parse_decimal(text, value);
-    if (type->validate(text, item) != 0) return false;
-    value = type->text_to_value(text);
-    return true;
+    if (type != nullptr && type->validate != nullptr && type->validate(text, item) != 0) return false;
+    return field_text_value(item, text, value);
 }
 
 bool fld_get(const Item& item, double& value) { return parse_real(u32_to_utf8(item.text), value); }
@@ -125,7 +122,7 @@ bool fld_get(const Item& item, double& value) { return parse_real(u32_to_utf8(it
 void fld_put(Item& item, std::string_view text, bool changed) {
     item.text = capped(text, item);
     item.changed = changed;
-    reset_editing(item);
+    field_enter_afresh(item);
     redraw_owner(item);
 }
 
@@ -133,7 +130,7 @@ void fld_upd(Item& item) {
     if (item.kind == ItemKind::field) {
         item.text = capped(field_text_of_bound(item), item);
         item.changed = false;
-        reset_editing(item);
+        field_enter_afresh(item);
     }
     redraw_owner(item);
 }
@@ -145,7 +142,7 @@ void fm_updflds(Form& form) {
         if (item->kind == ItemKind::field) {
             item->text = capped(field_text_of_bound(*item), *item);
             item->changed = false;
-            reset_editing(*item);
+            field_enter_afresh(*item);
         }
     if (form.running) form_redraw(form);
 }

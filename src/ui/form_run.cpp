@@ -26,9 +26,7 @@ void scroll_into_view(Form& form, const Item& item) {
 void enter_item(Form& form) {
     Item* item = form_current(form);
     if (item == nullptr) return;
-    item->fresh = true;
-    item->cursor = 0;
-    item->offset = 0;
+    field_enter_afresh(*item);
     form.message_text = item->message.empty() ? form.message : item->message;
     scroll_into_view(form, *item);
 }
@@ -128,9 +126,9 @@ void press(Form& form, Item& item) {
     }
 }
 
-// A changed field is checked before the target is chosen: the check may
-// change which items can be selected, and a field that is the only one the
-// cursor stops on is still checked when the cursor would leave it.
+// A changed field is checked before the target is chosen, since its check
+// may change which items can be selected. When the current item is the only
+// selectable one, the cursor comes back to it and enters it afresh.
 void move_by(Form& form, int step) {
     Item* item = form_current(form);
     if (item && item->kind == ItemKind::field && item->changed && !form_check_field(form, *item)) {
@@ -138,7 +136,13 @@ void move_by(Form& form, int step) {
         return;
     }
     int target = find_selectable(form, form.current, step);
-    if (target >= 0) form_move_to(form, target);
+    if (target < 0) return;
+    if (target != form.current) {
+        form_move_to(form, target);
+    } else if (leave_current(form)) {
+        enter_item(form);
+        apply_next_item(form);
+    }
 }
 
 // Enter: a button is pressed; in a field the cursor moves on, and past the
@@ -196,7 +200,7 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    case Action::done: apply_next_item(form); break;  // the handler may have asked for an item
+    case Action::done: break;
     }
 }
 
@@ -206,11 +210,12 @@ bool item_selectable(const Item& item) { return !item.skip && !item.display_only
 
 bool form_check_field(Form& form, Item& item) {
     std::string error = field_type_error(item);
-    if (!error.empty()) {
-        show_error(error);
+    if (!error.empty()) show_error(error);
+    bool accepted = error.empty() && (!item.validation || item.validation(form, item) != 0);
+    if (!accepted) {
+        field_enter_afresh(item);
         return false;
     }
-    if (item.validation && item.validation(form, item) == 0) return false;
     item.changed = false;
     return true;
 }
@@ -285,7 +290,10 @@ int fm_proc(int start_item, Form& form) {
     while (!form.exit_requested) {
         form_redraw(form);
         EventContext context{event_get(), &form};
-        perform(form, dispatch_event(form_events(), context), context.event);
+        EventTable& table = form.events.handlers.count(context.event.code) ? form.events : form_events();
+        perform(form, dispatch_event(table, context), context.event);
+        // A handler bound in the form's table may have asked for the next item.
+        apply_next_item(form);
     }
     form.running = false;
     window_hide(*form.window);
@@ -298,7 +306,6 @@ int fm_proc(int start_item, Form& form) {
 void message_line_write(Form& form, std::string_view text) {
     if (!form.running) form.message = std::string(text);
     form.message_text = std::string(text);
-    if (!screen_active()) return;
     form_draw_message(form);
     screen_refresh();
 }

@@ -1,10 +1,19 @@
-// Reading events: keys and mouse from the terminal through the decoder
-// (input_decoder.hpp), plus events the program posts itself.
+// Reading events: those the program posts itself, then those of the event
+// source. The terminal adapter (terminal.hpp) makes the terminal the source
+// while it holds the terminal; a test gives a script of its own.
 #pragma once
+
+#include <functional>
 
 #include "ui/keys.hpp"
 
 namespace grabtune::ui {
+
+// Gives the next event, waiting for it when it has to.
+using EventSource = std::function<Event()>;
+// Replaces the source (an empty one: every event is ESC, so that a form left
+// without one cancels) and returns the one before.
+EventSource set_event_source(EventSource source);
 
 // The next event; waits for one. Posted events come first.
 Event event_get();

@@ -1,7 +1,7 @@
-// Menus loaded by name from the Designer library (desktop.vvd, read by
-// shell/desktop_file) and bound to the program's functions by the function
-// list. A bar menu runs across the top line and pulls down its column menus;
-// a column menu runs in a window of its own.
+// Menus built from their description (menu_def.hpp, which the program reads
+// from its Designer library) and bound to the program's functions by the
+// function list. A bar menu runs across the top line and pulls down its
+// column menus; a column menu runs in a window of its own.
 //
 // Keys: arrows move, Enter chooses, an entry's hot key chooses it, ESC closes
 // a pull-down, F1 shows the entry's help. Mouse: a press on an entry makes it
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/desktop_file.hpp"
+#include "ui/menu_def.hpp"
 #include "ui/window.hpp"
 
 namespace grabtune::ui {
@@ -58,14 +58,6 @@ struct Menu {
     bool open = false;                          // a pull-down on screen
 };
 
-struct DesignerLibrary {
-    std::string path;
-    DesktopLibrary menus;
-};
-
-// Reads and checks the library; on failure `error` tells the line and what
-// is wrong, and none is returned.
-std::unique_ptr<DesignerLibrary> dl_open(const std::string& path, std::string& error);
 void dl_close(std::unique_ptr<DesignerLibrary>& library);
 // The menu `name` with its functions bound; none (and `error`) when the
 // menu is missing or names a function that is not in `functions`.

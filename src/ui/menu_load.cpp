@@ -1,7 +1,4 @@
-// Loading menus from the Designer library and binding their functions.
-#include <fstream>
-#include <sstream>
-
+// Building menus from their description and binding their functions.
 #include "ui/menu.hpp"
 
 namespace grabtune::ui {
@@ -44,7 +41,7 @@ std::unique_ptr<Menu> build_menu(const DesignerLibrary& library, const MenuDef& 
             }
             entry.function = *function;
         } else {
-            const MenuDef* sub_def = find_menu(library.menus, entry_def.submenu);
+            const MenuDef* sub_def = find_menu(library, entry_def.submenu);
             std::unique_ptr<Menu> sub = build_menu(library, *sub_def, menu->root, functions, error);
             if (!sub) return nullptr;
             entry.submenu = sub.get();
@@ -57,30 +54,11 @@ std::unique_ptr<Menu> build_menu(const DesignerLibrary& library, const MenuDef& 
 
 }  // namespace
 
-std::unique_ptr<DesignerLibrary> dl_open(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        error = path + " cannot be read";
-        return nullptr;
-    }
-    DesktopParse parse = parse_desktop_file(text.str());
-    if (!parse.ok) {
-        error = path + (parse.error_line > 0 ? ", line " + std::to_string(parse.error_line) : std::string{}) +
-                ": " + parse.error;
-        return nullptr;
-    }
-    auto library = std::make_unique<DesignerLibrary>();
-    library->path = path;
-    library->menus = std::move(parse.library);
-    return library;
-}
-
 void dl_close(std::unique_ptr<DesignerLibrary>& library) { library.reset(); }
 
 std::unique_ptr<Menu> dl_mnget(const DesignerLibrary& library, std::string_view name,
                                const FunctionList& functions, std::string& error) {
-    const MenuDef* def = find_menu(library.menus, name);
+    const MenuDef* def = find_menu(library, name);
     if (def == nullptr) {
         error = library.path + ": no menu is named \"" + std::string(name) + "\"";
         return nullptr;

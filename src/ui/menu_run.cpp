@@ -263,7 +263,6 @@ int mn_proc(Menu& menu) {
 
 void status_line_write(std::string_view text) {
     std::unique_ptr<Window>& window = status_window();
-    if (!screen_active()) return;
     if (!window) {
         window = window_open(WindowSpec{STATUS_LINE_ROW, 0, 1, SCREEN_COLS, Border::none, false, {}, false,
                                         Attr::status});

@@ -1,357 +1,90 @@
 #include "ui/screen.hpp"
 
-#include <clocale>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <langinfo.h>
-#include <string>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <algorithm>
 #include <vector>
 
-#include "ui/curses_port.hpp"
-#include <term.h>
-#include "ui/help.hpp"
+#include "ui/screen_layers.hpp"
 #include "ui/text.hpp"
+#include "ui/window.hpp"
 
 namespace grabtune::ui {
 
 namespace {
 
-struct Style {
-    short fg;
-    short bg;
-    attr_t colour_bits;
-    attr_t mono_bits;
+struct ScreenState {
+    CellGrid background{SCREEN_ROWS, SCREEN_COLS, Attr::desktop};
+    std::vector<Window*> shown;  // bottom to top; windows remove themselves when destroyed
+    Display display;
+    CellPosition cursor;
 };
 
-// In the order of Attr. Colours in the manner of a DOS text-mode tool: a blue
-// desktop, light grey windows, blue fields, green for what is current.
-const Style STYLES[ATTR_COUNT] = {
-    {COLOR_WHITE, COLOR_BLUE, A_NORMAL, A_NORMAL},             // desktop
-    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_NORMAL},            // normal
-    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_NORMAL},            // border
-    {COLOR_BLUE, COLOR_WHITE, A_BOLD, A_BOLD},                 // title
-    {COLOR_BLUE, COLOR_WHITE, A_NORMAL, A_BOLD},               // heading
-    {COLOR_WHITE, COLOR_BLUE, A_BOLD, A_UNDERLINE},            // field
-    {COLOR_BLACK, COLOR_GREEN, A_NORMAL, A_REVERSE},           // highlight
-    {COLOR_CYAN, COLOR_BLUE, A_NORMAL, A_DIM},                 // inactive
-    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_BOLD},               // button
-    {COLOR_BLACK, COLOR_WHITE, A_NORMAL, A_REVERSE},           // menu
-    {COLOR_BLACK, COLOR_GREEN, A_NORMAL, A_BOLD},              // menu_highlight
-    {COLOR_RED, COLOR_WHITE, A_NORMAL, A_REVERSE | A_UNDERLINE},  // menu_hotkey
-    {COLOR_CYAN, COLOR_WHITE, A_NORMAL, A_REVERSE | A_DIM},    // menu_inactive
-    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_REVERSE},            // status
-    {COLOR_YELLOW, COLOR_BLUE, A_BOLD, A_REVERSE},             // message
-    {COLOR_WHITE, COLOR_RED, A_BOLD, A_REVERSE | A_BOLD},      // error
-    {COLOR_BLACK, COLOR_CYAN, A_NORMAL, A_NORMAL},             // help
-    {COLOR_BLACK, COLOR_BLACK, A_NORMAL, A_NORMAL},            // shadow
-    {COLOR_BLUE, COLOR_WHITE, A_NORMAL, A_NORMAL},             // scroll_bar
-};
-
-bool g_prepared = false;
-bool g_active = false;
-bool g_colour = false;
-int g_console_row = 0;
-int g_cursor_row = -1;
-int g_cursor_col = -1;
-std::vector<std::string> g_transcript;
-// Set by SIGWINCH; the input loop follows the new size.
-volatile std::sig_atomic_t g_resized = 0;
-bool g_too_small = false;
-
-constexpr int RESTORED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                    SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-
-// The terminal comes back before the default action of the signal runs, so a
-// crash or a kill leaves a usable shell behind.
-void restore_on_signal(int signal_number) {
-    if (g_active) {
-        g_active = false;
-        endwin();
-    }
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
+// Never destroyed: windows held in static storage leave it at exit, after
+// the objects of this file would be gone.
+ScreenState& state() {
+    static ScreenState* screen = new ScreenState;
+    return *screen;
 }
 
-void restore_at_exit() { screen_end(); }
-
-void note_resize(int) { g_resized = 1; }
-
-// Our own handler keeps the terminal library from resizing its windows (it
-// installs one only where none is): shrunk below the program's windows they
-// would lose their contents. The library's screen stays the 80x25 grid;
-// without SA_RESTART a resize ends a wait for input at once.
-void catch_resize() {
-    struct sigaction action {};
-    action.sa_handler = note_resize;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    sigaction(SIGWINCH, &action, nullptr);
-}
-
-int put_byte(int byte) { return std::putchar(byte); }
-
-// A terminal capability by name, through the padding it may carry.
-void put_capability(const char* name, const char* fallback) {
-    std::string capability = name;
-    const char* sequence = g_prepared ? tigetstr(capability.data()) : nullptr;
-    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) std::fputs(fallback, stdout);
-    else tputs(sequence, 1, put_byte);
-}
-
-void use_utf8_characters() {
-    std::setlocale(LC_CTYPE, "");
-    std::string codeset = nl_langinfo(CODESET);
-    if (codeset != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-// The size the terminal library will see: the window size, overridden by
-// LINES and COLUMNS as the library does.
-void terminal_size(int& rows, int& cols) {
-    winsize size{};
-    rows = cols = 0;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
-        rows = size.ws_row;
-        cols = size.ws_col;
-    }
-    if (const char* env_rows = std::getenv("LINES"); env_rows && std::atoi(env_rows) > 0) rows = std::atoi(env_rows);
-    if (const char* env_cols = std::getenv("COLUMNS"); env_cols && std::atoi(env_cols) > 0)
-        cols = std::atoi(env_cols);
-}
-
-std::string size_message(int rows, int cols) {
-    return "Grabtune needs a terminal of at least 80 columns and 25 lines;\nthis one has " +
-           std::to_string(cols) + " columns and " + std::to_string(rows) + " lines.";
-}
-
-// Instead of the screen, which does not fit: the terminal is cleared and
-// told why, in the lines it has. The library finished its last update in
-// plain attributes, and the next repaint clears the terminal first, so what
-// is written here past the library does not confuse it.
-void show_too_small(int rows, int cols) {
-    std::string text = "Grabtune needs a terminal of at least 80x25; this one is " + std::to_string(cols) + "x" +
-                       std::to_string(rows) + ".";
-    put_capability("clear", "\033[H\033[2J");
-    std::vector<std::string> shown = wrap_text(text, cols);  // ("lines" is a terminfo macro)
-    for (int i = 0; i < static_cast<int>(shown.size()) && i < rows; ++i)
-        std::printf("%s%s", i > 0 ? "\r\n" : "", shown[i].substr(0, std::max(cols, 1)).c_str());
-    std::fflush(stdout);
-}
-
-void init_colours() {
-    g_colour = has_colors();
-    if (!g_colour) return;
-    start_color();
-    for (int i = 0; i < ATTR_COUNT; ++i) init_pair(static_cast<short>(i + 1), STYLES[i].fg, STYLES[i].bg);
-}
-
-[[noreturn]] void refuse_terminal() {
-    std::fprintf(stderr, "Grabtune cannot use this terminal (TERM=%s).\n",
-                 std::getenv("TERM") ? std::getenv("TERM") : "");
-    std::exit(1);
-}
-
-// The screen needs the cursor moved anywhere; on a terminal that cannot do
-// it (TERM=dumb) nothing would be readable.
-bool addresses_cursor() {
-    std::string name = "cup";
-    const char* sequence = tigetstr(name.data());
-    return sequence != nullptr && sequence != reinterpret_cast<const char*>(-1);
-}
-
-void begin_screen() {
-    if (newterm(nullptr, stdout, stdin) == nullptr) refuse_terminal();
-    g_active = true;
-    if (!addresses_cursor()) {
-        screen_end();
-        refuse_terminal();
-    }
-    if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
-        int rows = LINES, cols = COLS;
-        screen_end();
-        std::fprintf(stdout, "%s\n", size_message(rows, cols).c_str());
-        std::exit(1);
-    }
-    // Everything is drawn in the grid at the top left: a larger terminal
-    // shows the same screen, and no window ever changes size.
-    if (LINES > SCREEN_ROWS || COLS > SCREEN_COLS) resize_term(SCREEN_ROWS, SCREEN_COLS);
-    raw();
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    init_colours();
-    mousemask(ALL_MOUSE_EVENTS & ~REPORT_MOUSE_POSITION, nullptr);
-    curs_set(0);
+// Solid, one row down and two columns right of the window.
+void draw_shadow(CellGrid& screen, const WindowSpec& spec) {
+    for (int row = spec.row + 1; row <= spec.row + spec.height; ++row)
+        grid_fill(screen, row, spec.col + 2, spec.width, U' ', Attr::shadow);
 }
 
 }  // namespace
 
-namespace port {
-
-attr_t attr_bits(Attr attr) {
-    const Style& style = STYLES[static_cast<int>(attr)];
-    return g_colour ? style.colour_bits : style.mono_bits;
+Display screen_set_display(Display display) {
+    std::swap(state().display, display);
+    return display;
 }
 
-short attr_pair(Attr attr) { return g_colour ? static_cast<short>(static_cast<int>(attr) + 1) : 0; }
-
-void put_char(WINDOW* window, int row, int col, char32_t code, Attr attr) {
-    if (code < 0x20 || code == 0x7f) code = cp437_glyph(static_cast<unsigned char>(code));
-    wchar_t text[2] = {static_cast<wchar_t>(code), 0};
-    cchar_t cell;
-    setcchar(&cell, text, attr_bits(attr), attr_pair(attr), nullptr);
-    mvwadd_wch(window, row, col, &cell);
+void screen_raise(Window& window) {
+    screen_remove(window);
+    state().shown.push_back(&window);
 }
 
-void put_text(WINDOW* window, int row, int col, std::u32string_view text, Attr attr, int max_cells) {
-    int width = getmaxx(window);
-    if (row < 0 || row >= getmaxy(window)) return;
-    for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < max_cells; ++i) {
-        int c = col + static_cast<int>(i);
-        if (c >= width) break;
-        if (c >= 0) put_char(window, row, c, text[i], attr);
+void screen_remove(Window& window) {
+    std::vector<Window*>& shown = state().shown;
+    shown.erase(std::remove(shown.begin(), shown.end(), &window), shown.end());
+}
+
+CellGrid screen_cells() {
+    CellGrid screen = state().background;
+    for (const Window* window : state().shown) {
+        if (window->spec.shadow) draw_shadow(screen, window->spec);
+        grid_blit(screen, window->cells, window->spec.row, window->spec.col);
     }
+    return screen;
 }
 
-void put_text(WINDOW* window, int row, int col, std::string_view utf8, Attr attr, int max_cells) {
-    put_text(window, row, col, std::u32string_view(utf8_to_u32(utf8)), attr, max_cells);
-}
+std::vector<std::string> screen_text() { return grid_text(screen_cells()); }
 
-void fill(WINDOW* window, int row, int col, int count, char32_t code, Attr attr) {
-    for (int i = 0; i < count; ++i) put_char(window, row, col + i, code, attr);
-}
-
-}  // namespace port
-
-bool vv_init(std::string& error) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "Grabtune needs a terminal: standard input and output must be one.";
-        return false;
-    }
-    int rows = 0, cols = 0;
-    terminal_size(rows, cols);
-    if (rows < SCREEN_ROWS || cols < SCREEN_COLS) {
-        error = size_message(rows, cols);
-        return false;
-    }
-    if (!g_prepared) {
-        use_utf8_characters();
-        for (int signal_number : RESTORED_SIGNALS) std::signal(signal_number, restore_on_signal);
-        catch_resize();
-        std::atexit(restore_at_exit);
-        g_prepared = true;
-    }
-    return true;
-}
-
-void vs_clr() {
-    if (!g_active) begin_screen();
-    werase(stdscr);
-    for (int row = 0; row < SCREEN_ROWS; ++row) port::fill(stdscr, row, 0, SCREEN_COLS, U' ', Attr::desktop);
-    g_console_row = 0;
-    g_transcript.clear();
-    screen_refresh();
-}
-
-bool screen_active() { return g_active; }
-
-void screen_end() {
-    if (g_active) {
-        g_active = false;
-        endwin();
-    }
-    for (const std::string& line : g_transcript) std::fprintf(stdout, "%s\n", line.c_str());
-    g_transcript.clear();
-    std::fflush(stdout);
-}
+CellPosition screen_cursor_position() { return state().cursor; }
 
 void screen_refresh() {
-    if (!g_active || g_too_small) return;
-    update_panels();
-    if (g_cursor_row >= 0) {
-        curs_set(1);
-        setsyx(g_cursor_row, g_cursor_col);
-    } else {
-        curs_set(0);
-    }
-    doupdate();
+    ScreenState& screen = state();
+    if (screen.display.show) screen.display.show(screen_cells(), screen.cursor.row, screen.cursor.col);
 }
 
-void screen_cursor(int row, int col) {
-    g_cursor_row = row;
-    g_cursor_col = col;
-}
-
-void screen_repaint() {
-    if (!g_active) return;
-    int rows = 0, cols = 0;
-    terminal_size(rows, cols);
-    g_too_small = rows < SCREEN_ROWS || cols < SCREEN_COLS;
-    if (g_too_small) {
-        show_too_small(rows, cols);
-        return;
-    }
-    clearok(curscr, TRUE);
-    screen_refresh();
-}
-
-bool screen_follow_resize() {
-    if (!g_resized) return false;
-    g_resized = 0;
-    screen_repaint();
-    return true;
-}
-
-bool screen_too_small() { return g_active && g_too_small; }
+void screen_cursor(int row, int col) { state().cursor = row < 0 ? CellPosition{} : CellPosition{row, col}; }
 
 void screen_beep() {
-    if (g_active) beep();
+    if (state().display.beep) state().display.beep();
 }
 
-void screen_suspend() {
-    if (!g_active) return;
-    def_prog_mode();
-    endwin();
-}
-
-void screen_resume() {
-    if (!g_active) return;
-    reset_prog_mode();
-    screen_repaint();
-}
-
-void terminal_clear() {
-    put_capability("clear", "\033[H\033[2J");
-    std::fflush(stdout);
-}
-
-void console_print(std::string_view line) {
-    if (!g_active) {
-        std::fprintf(stdout, "%.*s\n", static_cast<int>(line.size()), line.data());
-        std::fflush(stdout);
-        return;
-    }
-    g_transcript.emplace_back(line);
-    if (g_console_row < SCREEN_ROWS) port::put_text(stdscr, g_console_row++, 0, line, Attr::desktop);
+void screen_clear() {
+    state().background = CellGrid(SCREEN_ROWS, SCREEN_COLS, Attr::desktop);
     screen_refresh();
 }
 
-ScreenImage screen_save() {
-    if (!g_active) return {};
-    screen_refresh();
-    WINDOW* copy = newwin(SCREEN_ROWS, SCREEN_COLS, 0, 0);
-    if (copy == nullptr) return {};
-    copywin(curscr, copy, 0, 0, 0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, FALSE);
-    return ScreenImage{std::shared_ptr<WINDOW>(copy, delwin)};
+void screen_write_background(int row, std::string_view text, Attr attr) {
+    grid_write(state().background, row, 0, std::u32string_view(utf8_to_u32(text)), attr);
 }
+
+ScreenImage screen_save() { return ScreenImage{std::make_shared<const CellGrid>(screen_cells())}; }
 
 void screen_restore(const ScreenImage& image) {
-    if (!g_active) return;
-    if (!image.empty())
-        copywin(image.cells.get(), stdscr, 0, 0, 0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, FALSE);
+    if (!image.empty()) state().background = *image.cells;
     screen_refresh();
 }
 

@@ -1,7 +1,9 @@
-// The narrow text-mode toolkit on ncurses (see README.md in this folder):
-// screen, windows, events, forms and field types, choice lists, menus, help.
+// The narrow text-mode toolkit (see README.md in this folder): screen,
+// windows, events, forms and field types, choice lists, menus, help. It
+// runs without a terminal; the terminal adapter is terminal.hpp.
 #pragma once
 
+#include "ui/cell_grid.hpp"
 #include "ui/choice_list.hpp"
 #include "ui/events.hpp"
 #include "ui/field_types.hpp"

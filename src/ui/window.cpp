@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/curses_port.hpp"
+#include "ui/screen_layers.hpp"
 #include "ui/text.hpp"
 
 namespace grabtune::ui {
@@ -23,16 +23,17 @@ void draw_scroll_bar(Window& window) {
     int track = window.spec.height - 2;
     if (track <= 0) return;
     Attr attr = Attr::scroll_bar;
-    for (int i = 0; i < track; ++i) port::put_char(window.frame, 1 + i, col, U'░', attr);
+    CellGrid& cells = window.cells;
+    for (int i = 0; i < track; ++i) grid_put(cells, 1 + i, col, U'░', attr);
     int range = std::max(1, window.scroll_total - window.scroll_visible);
     int first = std::clamp(window.scroll_first, 0, range);
     if (track >= 3) {
-        port::put_char(window.frame, 1, col, U'▲', attr);
-        port::put_char(window.frame, track, col, U'▼', attr);
+        grid_put(cells, 1, col, U'▲', attr);
+        grid_put(cells, track, col, U'▼', attr);
         int thumb = 2 + (track - 3) * first / range;
-        port::put_char(window.frame, thumb, col, U'█', attr);
+        grid_put(cells, thumb, col, U'█', attr);
     } else {
-        port::put_char(window.frame, 1 + (track - 1) * first / range, col, U'█', attr);
+        grid_put(cells, 1 + (track - 1) * first / range, col, U'█', attr);
     }
 }
 
@@ -40,81 +41,58 @@ void draw_frame(Window& window) {
     const WindowSpec& spec = window.spec;
     if (spec.border == Border::none) return;
     const BoxChars& box = spec.border == Border::double_line ? DOUBLE_BOX : SINGLE_BOX;
-    WINDOW* w = window.frame;
+    CellGrid& w = window.cells;
     int h = spec.height, wd = spec.width;
     Attr attr = spec.border_attr;
-    port::put_char(w, 0, 0, box.top_left, attr);
-    port::fill(w, 0, 1, wd - 2, box.horizontal, attr);
-    port::put_char(w, 0, wd - 1, box.top_right, attr);
+    grid_put(w, 0, 0, box.top_left, attr);
+    grid_fill(w, 0, 1, wd - 2, box.horizontal, attr);
+    grid_put(w, 0, wd - 1, box.top_right, attr);
     for (int row = 1; row < h - 1; ++row) {
-        port::put_char(w, row, 0, box.vertical, attr);
-        port::put_char(w, row, wd - 1, box.vertical, attr);
+        grid_put(w, row, 0, box.vertical, attr);
+        grid_put(w, row, wd - 1, box.vertical, attr);
     }
-    port::put_char(w, h - 1, 0, box.bottom_left, attr);
-    port::fill(w, h - 1, 1, wd - 2, box.horizontal, attr);
-    port::put_char(w, h - 1, wd - 1, box.bottom_right, attr);
+    grid_put(w, h - 1, 0, box.bottom_left, attr);
+    grid_fill(w, h - 1, 1, wd - 2, box.horizontal, attr);
+    grid_put(w, h - 1, wd - 1, box.bottom_right, attr);
     if (!spec.title.empty()) {
         int length = std::min(text_width(spec.title), wd - 2);
-        port::put_text(w, 0, 1 + (wd - 2 - length) / 2, spec.title, Attr::title, length);
+        grid_write(w, 0, 1 + (wd - 2 - length) / 2, std::u32string_view(utf8_to_u32(spec.title)), Attr::title,
+                   length);
     }
     draw_scroll_bar(window);
 }
 
-// Windows never reach past the terminal: the library refuses such windows.
-void clip_to_terminal(int row, int col, int& height, int& width) {
-    height = std::max(1, std::min(height, LINES - row));
-    width = std::max(1, std::min(width, COLS - col));
+// Windows never reach past the screen.
+void clip_to_screen(WindowSpec& spec) {
+    spec.row = std::clamp(spec.row, 0, SCREEN_ROWS - 1);
+    spec.col = std::clamp(spec.col, 0, SCREEN_COLS - 1);
+    spec.height = std::max(1, std::min(spec.height, SCREEN_ROWS - spec.row));
+    spec.width = std::max(1, std::min(spec.width, SCREEN_COLS - spec.col));
 }
 
 }  // namespace
 
 Window::~Window() {
-    if (frame_panel) del_panel(frame_panel);
-    if (shade_panel) del_panel(shade_panel);
-    if (frame) delwin(frame);
-    if (shade) delwin(shade);
+    screen_remove(*this);
     if (shown) screen_refresh();
 }
 
 std::unique_ptr<Window> window_open(const WindowSpec& spec) {
     auto window = std::make_unique<Window>();
     window->spec = spec;
-    if (!screen_active()) return window;
-    WindowSpec& s = window->spec;
-    s.row = std::clamp(s.row, 0, LINES - 1);
-    s.col = std::clamp(s.col, 0, COLS - 1);
-    clip_to_terminal(s.row, s.col, s.height, s.width);
-    if (s.shadow && s.row + 1 < LINES && s.col + 2 < COLS) {
-        int h = s.height, w = s.width;
-        clip_to_terminal(s.row + 1, s.col + 2, h, w);
-        window->shade = newwin(h, w, s.row + 1, s.col + 2);
-        for (int row = 0; row < h; ++row) port::fill(window->shade, row, 0, w, U' ', Attr::shadow);
-        window->shade_panel = new_panel(window->shade);
-        hide_panel(window->shade_panel);
-    }
-    window->frame = newwin(s.height, s.width, s.row, s.col);
-    window->frame_panel = new_panel(window->frame);
-    hide_panel(window->frame_panel);
-    window_clear(*window);
+    clip_to_screen(window->spec);
+    window->cells = CellGrid(window->spec.height, window->spec.width, window->spec.attr);
     draw_frame(*window);
     return window;
 }
 
 void window_show(Window& window) {
-    if (!window.frame_panel) return;
-    if (window.shade_panel) {
-        show_panel(window.shade_panel);
-        top_panel(window.shade_panel);
-    }
-    show_panel(window.frame_panel);
-    top_panel(window.frame_panel);
+    screen_raise(window);
     window.shown = true;
 }
 
 void window_hide(Window& window) {
-    if (!window.frame_panel) return;
-    hide_panel(window.frame_panel);
-    if (window.shade_panel) hide_panel(window.shade_panel);
+    screen_remove(window);
     window.shown = false;
 }
 
@@ -126,25 +104,24 @@ int window_top(const Window& window) { return window.spec.row + inset(window); }
 int window_left(const Window& window) { return window.spec.col + inset(window); }
 
 void window_clear(Window& window) {
-    if (!window.frame) return;
     int top = inset(window);
     for (int row = 0; row < window_rows(window); ++row)
-        port::fill(window.frame, top + row, top, window_cols(window), U' ', window.spec.attr);
+        grid_fill(window.cells, top + row, top, window_cols(window), U' ', window.spec.attr);
 }
 
 void window_set_title(Window& window, std::string title) {
     window.spec.title = std::move(title);
-    if (window.frame) draw_frame(window);
+    draw_frame(window);
 }
 
 void window_write(Window& window, int row, int col, std::u32string_view text, Attr attr, int max_cells) {
-    if (!window.frame || row < 0 || row >= window_rows(window) || col >= window_cols(window)) return;
+    if (row < 0 || row >= window_rows(window) || col >= window_cols(window)) return;
     int room = window_cols(window) - std::max(col, 0);
     int skip = col < 0 ? -col : 0;
     if (skip >= static_cast<int>(text.size())) return;
     text.remove_prefix(skip);
-    port::put_text(window.frame, row + inset(window), std::max(col, 0) + inset(window), text, attr,
-                   std::min(room, max_cells));
+    grid_write(window.cells, row + inset(window), std::max(col, 0) + inset(window), text, attr,
+               std::min(room, max_cells));
 }
 
 void window_write(Window& window, int row, int col, std::string_view text, Attr attr) {
@@ -170,7 +147,7 @@ void window_set_scroll(Window& window, int first, int visible, int total) {
     window.scroll_first = first;
     window.scroll_visible = visible;
     window.scroll_total = total;
-    if (window.frame) draw_scroll_bar(window);
+    draw_scroll_bar(window);
 }
 
 void window_move(Window& window, int row, int col) {

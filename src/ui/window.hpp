@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/cell_grid.hpp"
 #include "ui/screen.hpp"
-
-struct panel;
 
 namespace grabtune::ui {
 
@@ -33,11 +32,8 @@ struct WindowSpec {
 };
 
 struct Window {
-    WindowSpec spec;
-    _win_st* frame = nullptr;   // the whole window, border included
-    panel* frame_panel = nullptr;
-    _win_st* shade = nullptr;
-    panel* shade_panel = nullptr;
+    WindowSpec spec;            // as opened: clipped to the screen
+    CellGrid cells;             // the whole window, border included
     bool shown = false;
     int scroll_first = 0;       // scroll bar: first visible line of `scroll_total`
     int scroll_visible = 0;
@@ -48,7 +44,7 @@ struct Window {
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+    ~Window();                  // leaves the screen
 };
 
 // Hidden until window_show(); the interior is cleared to the window's

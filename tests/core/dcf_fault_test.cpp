@@ -30,7 +30,8 @@ constexpr FaultCase fault_cases[] = {
 };
 
 // Steps of a save that replaces an existing file only.
-constexpr FaultCase replace_fault_cases[] = {{FileOp::open_read, "open_read", EACCES}};
+constexpr FaultCase replace_fault_cases[] = {{FileOp::open_read, "open_read", EACCES},
+                                             {FileOp::read, "read", EIO}};
 
 class DcfSaveFaults : public ::testing::Test {
 protected:
@@ -92,7 +93,9 @@ TEST_F(DcfSaveFaults, ExistingFileStaysByteForByteAfterAFailedStep) {
         for (int nth = 1; nth <= calls; ++nth) {
             inject_file_fault(fault.op, nth, fault.error_number);
             const Status status = save_dcf(model, path);
-            const bool opening = fault.op == FileOp::create_temp || fault.op == FileOp::open_read;
+            // The old file unread, or not wholly: the rewrite never saw its sections.
+            const bool opening = fault.op == FileOp::create_temp || fault.op == FileOp::open_read ||
+                                 fault.op == FileOp::read;
             const Status expected = opening ? ST_OPEN_FAILED | ST_MISSING : ST_REPLACE_FAILED;
             EXPECT_EQ(status, expected) << fault.name << " #" << nth;
             EXPECT_EQ(read_file(path), old_content) << fault.name << " #" << nth;

@@ -38,21 +38,21 @@ TEST(DesktopFile, ReadsMenusEntriesAndTheirProperties) {
     DesktopParse parse = parse_desktop_file(TWO_MENUS);
     ASSERT_TRUE(parse.ok) << parse.error_line << ": " << parse.error;
     ASSERT_EQ(parse.library.menus.size(), 2u);
-    const MenuDef* desktop = find_menu(parse.library, "desktop");
+    const ui::MenuDef* desktop = find_menu(parse.library, "desktop");
     ASSERT_NE(desktop, nullptr);
-    EXPECT_EQ(desktop->layout, MenuLayout::bar);
+    EXPECT_EQ(desktop->layout, ui::MenuLayout::bar);
     EXPECT_EQ(desktop->on_show, (std::vector<std::string>{"up_window_info", "update_submenu"}));
     EXPECT_EQ(desktop->status, "<F1> - Help");
     ASSERT_EQ(desktop->entries.size(), 2u);
     EXPECT_EQ(desktop->entries[0].submenu, "registers");
-    const MenuEntryDef& quit = desktop->entries[1];
+    const ui::MenuEntryDef& quit = desktop->entries[1];
     EXPECT_EQ(quit.label, "Quit");
     EXPECT_EQ(quit.hot_key, 'Q');
     EXPECT_EQ(quit.function, "quit");
     EXPECT_EQ(quit.help, "Leaves Grabtune.");
     EXPECT_TRUE(quit.selectable);
     EXPECT_EQ(quit.line, 11);
-    const MenuEntryDef& edit = find_menu(parse.library, "registers")->entries.at(0);
+    const ui::MenuEntryDef& edit = find_menu(parse.library, "registers")->entries.at(0);
     EXPECT_EQ(edit.name, "hw_reg");
     EXPECT_FALSE(edit.selectable);
     EXPECT_EQ(find_menu(parse.library, "nothing"), nullptr);
@@ -112,9 +112,9 @@ TEST(DesktopFile, TheShippedMenuIsWellFormed) {
     text << file.rdbuf();
     DesktopParse parse = parse_desktop_file(text.str());
     ASSERT_TRUE(parse.ok) << parse.error_line << ": " << parse.error;
-    const MenuDef* desktop = find_menu(parse.library, "desktop");
+    const ui::MenuDef* desktop = find_menu(parse.library, "desktop");
     ASSERT_NE(desktop, nullptr);
-    EXPECT_EQ(desktop->layout, MenuLayout::bar);
+    EXPECT_EQ(desktop->layout, ui::MenuLayout::bar);
 }
 
 }  // namespace

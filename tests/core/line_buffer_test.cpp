@@ -57,7 +57,7 @@ std::vector<std::string> observe_file_buffer(const std::string& text) {
     ScratchDirectory dir;
     write_file(dir.file("text"), text);
     FileLineBuffer buffer;
-    EXPECT_NE(buffer.open(dir.file("text"), std::ios::in | std::ios::binary), nullptr);
+    EXPECT_TRUE(buffer.open(dir.file("text")));
     std::istream stream(&buffer);
     return observe(stream);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "files/line_reader.hpp"
@@ -101,6 +102,16 @@ TEST(LineReader, OverlongLineIsTakenIn199CharacterPieces) {
     EXPECT_EQ(line_number, 1);
     EXPECT_EQ(read_line(stream, line, LINE_CAPACITY, accept_section, 1), 0u);
     EXPECT_EQ(line, std::string(51, 'd'));
+}
+
+TEST(LineReader, TheLineCounterStopsAtItsLargestValue) {
+    std::istringstream stream("/ comment\r\nfirst\r\nsecond\r\n");
+    std::string line;
+    line_number = std::numeric_limits<int>::max() - 1;
+    EXPECT_EQ(read_line(stream, line, LINE_CAPACITY, accept_section, 1), 0u);
+    EXPECT_EQ(read_line(stream, line, LINE_CAPACITY, accept_section, 1), 0u);
+    EXPECT_EQ(line, "second");
+    EXPECT_EQ(line_number, std::numeric_limits<int>::max());
 }
 
 TEST(LineReader, WriteLineEndsWithCrLf) {

@@ -148,6 +148,53 @@ TEST_F(DcfDialogs, AFailedLoadKeepsTheDialogWithTheReason) {
     EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "no file used   "));
 }
 
+TEST_F(DcfDialogs, ALoadOfAFileThatFailsToReadShowsTheErrorAndTheSessionGoesOn) {
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type("/proc/self/");  // the program's own memory, which fails to read at its start
+    term->send_key(Key::Tab);
+    type("mem");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Error occurred in loading configuration file. (line 1, status = 0x41) "));
+    EXPECT_TRUE(term->contains(" Load Utility Box "));
+
+    term->send_key(Key::BackTab, 2);
+    type(d.root + "dcf/");
+    term->send_key(Key::Tab);
+    type("kestrel_m_rs170.dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+    EXPECT_TRUE(term->contains(RS170_COMMENT));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestrel_m_rs17 "));
+    quit();
+}
+
+TEST_F(DcfDialogs, SavingOntoAFoldersNameShowsTheErrorAndTheSessionGoesOn) {
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    term->send_key(Key::Tab);
+    type("dcf");  // the folder of the sample DCFs
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+    type("y");
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Error occurred while saving configuration. (line 0, status = 0x21) "));
+    EXPECT_TRUE(term->contains(" Save Utility Box "));
+    EXPECT_TRUE(std::filesystem::is_directory(d.dir.file("dcf")));
+
+    term->send_key(Key::BackTab, 2);
+    type("saved.dcf");
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "saved.dcf      "));
+    EXPECT_EQ(d.dir.read_file("saved.dcf").substr(0, 15), "[CONFIG_FILE]\r\n");
+    quit();
+}
+
 TEST_F(DcfDialogs, SavesToANewNameThenOverwritesOnlyAfterYes) {
     ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
     EXPECT_EQ(term->text_at(SAVE_NAME_ROW - 2, SAVE_PATH_COL, d.root.size()), d.root);

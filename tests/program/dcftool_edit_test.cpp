@@ -128,6 +128,10 @@ TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.out.find("status = 0x"), std::string::npos) << r.out;
     EXPECT_EQ(dcftool({"edit", kMono, "-", dir.path()}).exit_status, 2) << "a folder as the script";
+    ASSERT_TRUE(dir.write_file("long.edit", "# " + std::string(1 << 20, 'x') + "\nshow 0\n"));
+    RunResult long_line = dcftool({"edit", kMono, "-", dir.file("long.edit")});
+    EXPECT_EQ(long_line.exit_status, 2);
+    EXPECT_NE(long_line.err.find("script line 1: longer than"), std::string::npos) << long_line.err;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -187,6 +188,38 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     r = dcftool({"diff", dir.file("base.dcf"), dir.file("missing.dcf")});
     EXPECT_EQ(r.exit_status, 2);
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
+}
+
+// Files of a gigabyte, made of a hole that reads as NUL bytes without taking
+// room on the disk: read in pieces, they cost the programs little memory.
+TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
+    constexpr off_t GIB = off_t(1) << 30;
+    constexpr long MEMORY_LIMIT_KIB = 256 * 1024;
+    // An old DCF ends with its "[EOF]" line: what follows is neither carried
+    // over nor read.
+    ASSERT_TRUE(dir.write_file("big.dcf", base + "\r\n"));
+    ASSERT_EQ(::truncate(dir.file("big.dcf").c_str(), static_cast<off_t>(base.size() + 2) + GIB), 0);
+    RunResult r = dcftool({"compute", kMono, "-", "-o", dir.file("big.dcf")});
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB);
+    const std::string saved = dir.read_file("big.dcf");
+    EXPECT_LT(saved.size(), 2 * base.size());
+    EXPECT_TRUE(saved.ends_with("\r\n[EOF]\r\n"));
+
+    // diff reads DCFs: a file that does not load is a usage error, told at
+    // its line.
+    ASSERT_TRUE(dir.write_file("zeros", ""));
+    ASSERT_EQ(::truncate(dir.file("zeros").c_str(), GIB), 0);
+    ASSERT_TRUE(dir.write_file("notes.txt", "just some notes\r\n"));
+    const std::pair<const char*, const char*> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
+                                                            {"notes.txt", "(line 1, status = 0x411)"}};
+    for (const auto& [name, reason] : not_dcfs) {
+        r = dcftool({"diff", dir.file("base.dcf"), dir.file(name)});
+        EXPECT_EQ(r.exit_status, 2) << name;
+        EXPECT_EQ(r.out, "") << name;
+        EXPECT_EQ(r.err, "dcftool: " + dir.file(name) + " is not a DCF " + reason + "\n");
+        EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB) << name;
+    }
 }
 
 // The number of the line of `text` where `needle` starts.

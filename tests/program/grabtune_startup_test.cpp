@@ -2,6 +2,7 @@
 // main sequence with its console messages, line and status, the product
 // choice and a terminal that is too small.
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ const StartFailure FAILURES[] = {
      {" User interface description file not found (desktop.vvd)", "", " Execution aborted."}},
     {"no inf_list.doc", [](GrabtuneDir& d) { std::remove(d.dir.file("inf_list.doc").c_str()); }, {},
      {" Document including the info file list not found (inf_list.doc)", "", " Execution aborted."}},
+    {"inf_list.doc a folder",
+     [](GrabtuneDir& d) {
+         std::remove(d.dir.file("inf_list.doc").c_str());
+         std::filesystem::create_directory(d.dir.file("inf_list.doc"));
+     },
+     {},
+     {" Document including the info file list not found (inf_list.doc)", "", " Execution aborted."}},
     {"a document without a list", [](GrabtuneDir& d) { d.dir.write_file("inf_list.doc", "[EOF]\r\n"); }, {},
      {" Error occurred while loading the inf_list.doc file", " Execution aborted.  (line 1, status = 0x211)"}},
     {"a label of 23 characters",
@@ -44,6 +52,11 @@ const StartFailure FAILURES[] = {
     {"a chosen file that does not exist",
      [](GrabtuneDir& d) { d.dir.write_file("inf_list.doc", product_list({{"GONE", "gone/missing.inf"}})); }, {"\r"},
      {" Path or filename of the information file not found.", " (gone/missing.inf)", "", " Execution aborted."}},
+    // Escape sequences that would retitle the window and clear the screen.
+    {"a chosen file name with control characters",
+     [](GrabtuneDir& d) { d.dir.write_file("inf_list.doc", product_list({{"ODD", "\x1b]2;retitled\x07\x1b[2J.inf"}})); },
+     {"\r"},
+     {" Path or filename of the information file not found.", " (^[]2;retitled^G^[[2J.inf)", "", " Execution aborted."}},
 };
 
 TEST(GrabtuneStartup, EveryFailureEndsWithItsMessagesAndStatusOne) {
@@ -158,14 +171,21 @@ TEST(GrabtuneStartup, ASignalStillRestoresTheTerminal) {
 }
 
 TEST(GrabtuneStartup, AMalformedMenuFileIsReportedWithItsLine) {
-    GrabtuneDir dir;
-    dir.dir.write_file("desktop.vvd", "[menu desktop]\r\nlayout = bar\r\n[entry]\r\nlable = Quit\r\n");
-    TerminalSession term(dir.options());
-    ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
-    term.send_key(Key::Enter);
-    EXPECT_EQ(term.wait_for_exit(), 1);
-    EXPECT_EQ(console_rows(term),
-              banner_and({" The main menu could not be loaded.", " desktop.vvd, line 4: unknown entry key \"lable\""}));
+    // The second key holds an escape sequence that would clear the screen:
+    // it is shown, not obeyed.
+    const std::pair<const char*, const char*> cases[] = {
+        {"lable", " desktop.vvd, line 4: unknown entry key \"lable\""},
+        {"la\x1b[2Jbel", " desktop.vvd, line 4: unknown entry key \"la^[[2Jbel\""},
+    };
+    for (const auto& [key, error] : cases) {
+        GrabtuneDir dir;
+        dir.dir.write_file("desktop.vvd", "[menu desktop]\r\nlayout = bar\r\n[entry]\r\n" + std::string(key) + " = Quit\r\n");
+        TerminalSession term(dir.options());
+        ASSERT_TRUE(term.wait_for_text("Identify your Nordane digitizer"));
+        term.send_key(Key::Enter);
+        EXPECT_EQ(term.wait_for_exit(), 1);
+        EXPECT_EQ(console_rows(term), banner_and({" The main menu could not be loaded.", error}));
+    }
 }
 
 }  // namespace

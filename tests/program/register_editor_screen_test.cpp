@@ -69,6 +69,20 @@ TEST_F(RegisterEditor, ThreeBitRegisterRefusesEightAndTakesSeven) {
     EXPECT_TRUE(accept_and_check_marked(true));
 }
 
+// After a refusal the next character typed starts the value afresh.
+TEST_F(RegisterEditor, AValueTypedAfterARefusalReplacesTheRefusedOne) {
+    open_editor();
+    term->send_text("10");
+    term->send_key(Key::Down);
+    ASSERT_TRUE(term->wait_for_text("Invalid hexadecimal number"));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("Invalid hexadecimal number"));
+    term->send_text("6");
+    term->send_key(Key::Down);
+    ASSERT_TRUE(term->wait_for_text_at(24, kFieldsMessage));
+    EXPECT_TRUE(value_shows(0, "6H"));
+}
+
 TEST_F(RegisterEditor, TypingTheValueARegisterHoldsLeavesItUnmarked) {
     open_editor();
     term->send_text("5");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,13 +94,14 @@ struct Pipes {
 // Feeds standard input and collects both outputs until the program has
 // closed them (or exited and left them to a child for `grace`), or time is up.
 void exchange(pid_t pid, Pipes& p, const RunOptions& options, RunResult& result, int& status) {
+    rusage usage {};
     size_t written = 0;
     const auto deadline = Clock::now() + options.timeout;
     auto exited_at = Clock::time_point::max();
     bool exited = false;
     if (options.stdin_text.empty()) p.in_write.close();
     while (p.out_read.fd >= 0 || p.err_read.fd >= 0 || !exited) {
-        if (!exited && waitpid(pid, &status, WNOHANG) == pid) {
+        if (!exited && wait4(pid, &status, WNOHANG, &usage) == pid) {
             exited = true;
             exited_at = Clock::now();
         }
@@ -124,8 +126,9 @@ void exchange(pid_t pid, Pipes& p, const RunOptions& options, RunResult& result,
     }
     if (!exited) {
         if (result.timed_out) kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+        wait4(pid, &status, 0, &usage);
     }
+    result.peak_memory_kib = usage.ru_maxrss;
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct RunResult {
     bool timed_out = false; // the program was killed after RunOptions::timeout
     std::string out{};      // everything written to standard output
     std::string err{};      // everything written to standard error, or why it did not start
+    long peak_memory_kib = 0;  // the program's peak resident memory
 };
 
 RunResult run_program(const RunOptions& options);

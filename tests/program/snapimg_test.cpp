@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,10 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     struct Case {
         std::vector<std::string> args;
         std::string cwd;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{dir.file("missing.dcf")}, GRABTUNE_DATA_DIR, "cannot read the DCF " },
+        {{dir.path()}, GRABTUNE_DATA_DIR, "cannot read the DCF " + dir.path() + ": Is a directory"},
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
         {{dir.file("empty.dcf")}, GRABTUNE_DATA_DIR, "no test frame: the active window is empty (0 x 480)"},
@@ -115,6 +117,38 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     }
     EXPECT_FALSE(dir.exists("broken.pgm"));
     EXPECT_EQ(snapimg({}).exit_status, 2);
+}
+
+TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(dir.write_file("cam.pgm", base));  // a DCF named like its frame
+    ASSERT_TRUE(dir.write_file("linked.dcf", base));
+    ASSERT_TRUE(dir.write_file("elsewhere.txt", "not a frame"));
+    fs::create_symlink("elsewhere.txt", dir.file("linked.pgm"));
+    ASSERT_TRUE(dir.write_file("folder.dcf", base));
+    fs::create_directory(dir.file("folder.pgm"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"cam.pgm", "cam.pgm is the DCF itself"},
+        {"linked.dcf", "linked.pgm is a symbolic link"},
+        {"folder.dcf", "folder.pgm is not a regular file"},
+    };
+    for (const auto& [dcf, problem] : cases) {
+        RunResult r = snapimg({dir.file(dcf)});
+        EXPECT_EQ(r.exit_status, 1) << dcf;
+        EXPECT_NE(r.out.find("snapimg: no test frame: " + dir.path() + "/" + problem + "\n"), std::string::npos)
+            << r.out;
+    }
+    EXPECT_EQ(dir.read_file("cam.pgm"), base);
+    EXPECT_EQ(dir.read_file("elsewhere.txt"), "not a frame");
+    EXPECT_TRUE(fs::is_symlink(dir.file("linked.pgm")));
+    EXPECT_TRUE(fs::is_directory(dir.file("folder.pgm")));
+
+    // A frame written replaces an old one, and leaves no temporary file.
+    ASSERT_TRUE(dir.write_file("base.pgm", "an old frame"));
+    EXPECT_EQ(snapimg({dir.file("base.dcf")}).exit_status, 0);
+    EXPECT_EQ(dir.read_file("base.pgm").substr(0, 3), "P5\n");
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("tmp.")) << entry.path();
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ private:
     std::unique_ptr<ui::Form> form_;
     std::vector<std::string> texts_;             // one per item; bound, so never resized after build
     std::vector<std::size_t> display_background_; // background entry of each display
-    std::vector<std::unique_ptr<ui::EventBinding>> bindings_;
 };
 
 void FormScreen::build() {
@@ -188,21 +187,20 @@ ui::Action FormScreen::list_action() {
     return ui::Action::done;
 }
 
+// In the form's own table: a sub-form or a question opened from this form
+// has a table of its own and never gets these handlers. Without the double
+// click the start-up's binding applies (it does nothing).
 void FormScreen::bind_keys() {
-    ui::EventTable& table = ui::form_events();
-    auto bind = [&](int code, ui::Handler handler) {
-        bindings_.push_back(std::make_unique<ui::EventBinding>(table, code, std::move(handler)));
-    };
+    ui::EventTable& table = form_->events;
     auto list = [this](ui::EventContext&) { return list_action(); };
-    bind(ui::key::F2, list);
-    bind(ui::mouse::LEFT_DOUBLE, definition_.double_click_lists ? ui::Handler(list) : ui::Handler());
-    bind(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept));
+    ui::et_rplevnt(ui::key::F2, list, table);
+    if (definition_.double_click_lists) ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, list, table);
+    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
 }
 
 int FormScreen::run() {
     bind_keys();
     const int result = ui::fm_proc(0, *form_);
-    bindings_.clear();
     ui::fm_free(form_);
     return result;
 }

@@ -1,14 +1,17 @@
 // dcftool diff DCF_A DCF_B: the entries of two DCFs whose values or marks
 // differ, whatever the products, the layout, the comments or the order.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common.hpp"
 #include "dcftool.hpp"
+#include "files/dcf.hpp"
+#include "files/dcf_format.hpp"
+#include "files/file_ops.hpp"
 #include "files/line_reader.hpp"
 
 namespace dcftool {
@@ -17,7 +20,7 @@ namespace {
 
 using namespace grabtune;
 
-constexpr const char* entry_sections[] = {"GENERAL_PARAMETERS", "REG_DIGIT", "REG_MODIF_STATE"};
+constexpr std::string_view entry_sections[] = {DCF_GENERAL_PARAMETERS, DCF_REG_DIGIT, DCF_REG_MODIF_STATE};
 
 // The entries of one section in the order of their first appearance; a name
 // given twice takes its last value, as a load would.
@@ -28,47 +31,81 @@ struct Section {
 
 using Entries = std::map<std::string, Section>;
 
-// Numbers are compared by value, so 0x1f and 31 agree.
-std::string normalised(const std::string& section, std::string_view word) {
-    std::uint32_t value = 0;
-    if (section == "REG_MODIF_STATE" || is_error(parse_ulong(word, value))) return std::string(word);
+// The entry's value as compared: numbers by value, so 0x1f and 31 agree.
+// Checked as a load checks it, but without a product: any register name
+// will do.
+Status entry_value(std::string_view section, std::string_view name, std::string_view word,
+                   std::string& value) {
+    if (section == DCF_REG_MODIF_STATE) {
+        if (word != DCF_MANUALLY_ALTERED && word != DCF_NOT_MODIFIED) return ST_MALFORMED_LINE;
+        value = word;
+        return 0;
+    }
+    if (section == DCF_GENERAL_PARAMETERS && !find_general_parameter(name)) return ST_MALFORMED_LINE;
+    std::uint32_t number = 0;
+    const Status status = parse_ulong(word, number);
     char text[16];
-    std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(value));
-    return text;
+    std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(number));
+    value = text;
+    return status;
 }
 
-void add_entry(Entries& entries, const std::string& section, const std::string& line) {
-    const auto words = split_words(line);
-    if (words.empty()) return;
-    Section& entry_section = entries[section];
-    const std::string name(words[0]);
-    if (!entry_section.values.count(name)) entry_section.order.push_back(name);
-    entry_section.values[name] = words.size() > 1 ? normalised(section, words[1]) : "-";
+// The entry lines of a section up to the next section line.
+Status read_section(std::istream& stream, std::string_view name, Section& section) {
+    int count = 0;
+    std::string value;
+    return read_dcf_entries(stream, count, [&](std::string_view entry, std::string_view word) {
+        const Status status = entry_value(name, entry, word, value);
+        if (is_error(status)) return status;
+        const std::string key(entry);
+        if (!section.values.count(key)) section.order.push_back(key);
+        section.values[key] = value;
+        return status;
+    });
 }
 
-// Lenient on purpose: comments, unknown sections and a missing end line do
-// not matter for a comparison.
-bool read_entries(const std::string& path, Entries& entries) {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "dcftool: cannot open %s: %s\n", path.c_str(),
-                     std::strerror(errno != 0 ? errno : EIO));
-        return false;
+bool is_entry_section(std::string_view line) {
+    for (std::string_view section : entry_sections)
+        if (line == section) return true;
+    return false;
+}
+
+// The DCF reader's layout: the header, then sections up to "[EOF]"; the
+// lines of other sections are passed over.
+Status read_entries(std::istream& stream, Entries& entries) {
+    DcfHeader header;
+    Status status = read_dcf_header(stream, header);
+    std::string line;
+    if (!is_error(status)) status = read_line(stream, line, LINE_CAPACITY, accept_section, 1);
+    while (!is_error(status) && line != DCF_EOF) {
+        if (is_entry_section(line)) status |= read_section(stream, line, entries[line]);
+        if (!is_error(status)) status |= read_line(stream, line, LINE_CAPACITY, accept_section, 1);
     }
-    std::string section, line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "[EOF]") break;
-        if (line.empty() || line[0] == '/') continue;
-        if (line[0] == '[') section = line.substr(1, line.find(']') - 1);
-        else add_entry(entries, section, line);
+    return status;
+}
+
+// False, with the reason on standard error, for a file that cannot be read
+// or does not load as a DCF.
+bool read_file_entries(const std::string& path, Entries& entries) {
+    line_number = 0;
+    FileLineBuffer file;
+    Status status = ST_OPEN_FAILED;
+    if (file.open(path)) {
+        std::istream stream(&file);
+        status = read_entries(stream, entries);
+        if (file.read_failed()) status = ST_OPEN_FAILED;
     }
-    return true;
+    if (!is_error(status)) return true;
+    if (status == ST_OPEN_FAILED)
+        std::fprintf(stderr, "dcftool: cannot read %s: %s (%s)\n", path.c_str(),
+                     std::strerror(last_file_error()), line_status_text(status).c_str());
+    else
+        std::fprintf(stderr, "dcftool: %s is not a DCF (%s)\n", path.c_str(), line_status_text(status).c_str());
+    return false;
 }
 
 // Prints the differing entries of one section; true when there was one.
-bool diff_section(const std::string& name, const Section& a, const Section& b) {
+bool diff_section(std::string_view name, const Section& a, const Section& b) {
     bool differ = false;
     auto value_of = [](const Section& section, const std::string& entry) {
         const auto found = section.values.find(entry);
@@ -77,10 +114,12 @@ bool diff_section(const std::string& name, const Section& a, const Section& b) {
     std::vector<std::string> order = a.order;
     for (const std::string& entry : b.order)
         if (!a.values.count(entry)) order.push_back(entry);
+    const std::string_view shown = name.substr(1, name.size() - 2);  // without the brackets
     for (const std::string& entry : order) {
         const std::string va = value_of(a, entry), vb = value_of(b, entry);
         if (va == vb) continue;
-        std::printf("%s %s %s %s\n", name.c_str(), entry.c_str(), va.c_str(), vb.c_str());
+        std::printf("%.*s %s %s %s\n", static_cast<int>(shown.size()), shown.data(), entry.c_str(), va.c_str(),
+                    vb.c_str());
         differ = true;
     }
     return differ;
@@ -91,9 +130,12 @@ bool diff_section(const std::string& name, const Section& a, const Section& b) {
 int cmd_diff(const Args& args) {
     if (args.size() != 2) return usage();
     Entries a, b;
-    if (!read_entries(args[0], a) || !read_entries(args[1], b)) return 2;
+    if (!read_file_entries(args[0], a) || !read_file_entries(args[1], b)) return 2;
     bool differ = false;
-    for (const char* section : entry_sections) differ |= diff_section(section, a[section], b[section]);
+    for (std::string_view section : entry_sections) {
+        const std::string key(section);
+        differ |= diff_section(section, a[key], b[key]);
+    }
     return differ ? 1 : 0;
 }
 

@@ -3,11 +3,8 @@
 // The camera description editor driven by a script, one command a line: the
 // same session and forms as the terminal's, with every message, report row
 // and question printed as it arises.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -15,6 +12,7 @@
 #include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
+#include "files/input_file.hpp"
 
 namespace dcftool {
 
@@ -266,30 +264,41 @@ int ScriptRunner::run(const std::string& line, int line_number) {
 }
 
 // The script from a regular file or standard input; false (with a message)
-// when the file cannot be read.
-bool open_script(const std::optional<std::string>& path, std::ifstream& file, std::istream*& stream) {
-    stream = &std::cin;
+// when the file cannot be opened.
+bool open_script(const std::optional<std::string>& path, InputFileBuffer& file, std::istream& stream) {
     if (!path) return true;
-    struct stat status {};
-    if (::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!file.open(*path)) {
         std::fprintf(stderr, "dcftool: %s: not a readable file\n", path->c_str());
         return false;
     }
-    file.open(*path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "dcftool: %s: cannot be opened\n", path->c_str());
-        return false;
+    stream.rdbuf(&file);
+    return true;
+}
+
+// The next line without its line end, read up to the limit: false at the end
+// of the script, or when the line is longer (`too_long` then set).
+bool read_script_line(std::istream& stream, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    int c = 0;
+    while ((c = stream.get()) != std::char_traits<char>::eof() && c != '\n') {
+        if (line.size() == SCRIPT_LINE_LIMIT) {
+            too_long = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
     }
-    stream = &file;
+    if (c == std::char_traits<char>::eof() && line.empty()) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
 // Every line of the script; 2 at the first usage error.
-int run_script(ScriptRunner& runner, std::istream& stream) {
+int run_script(ScriptRunner& runner, std::istream& stream, const InputFileBuffer& file) {
     std::string line;
-    for (int line_number = 1; std::getline(stream, line); ++line_number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > SCRIPT_LINE_LIMIT) {
+    bool too_long = false;
+    for (int line_number = 1; read_script_line(stream, line, too_long); ++line_number) {
+        if (too_long) {
             std::fprintf(stderr, "dcftool: script line %d: longer than %zu characters\n", line_number,
                          SCRIPT_LINE_LIMIT);
             return 2;
@@ -297,7 +306,7 @@ int run_script(ScriptRunner& runner, std::istream& stream) {
         if (line.empty() || line[0] == '#') continue;
         if (runner.run(line, line_number) != 0) return 2;
     }
-    if (stream.bad()) {
+    if (stream.bad() || file.read_failed()) {
         std::fputs("dcftool: the script could not be read\n", stderr);
         return 2;
     }
@@ -321,8 +330,8 @@ int cmd_edit(const Args& args) {
     if (args.size() == 2 && args[0] == "--fields") return list_fields(args[1]);
     EditOptions options;
     if (!parse_options(args, options)) return usage();
-    std::ifstream file;
-    std::istream* script = nullptr;
+    InputFileBuffer file;
+    std::istream script(std::cin.rdbuf());
     if (!open_script(options.script_file, file, script)) return 2;
     ProductModel model;
     if (is_error(load_product(model, options.product_file))) return 1;
@@ -335,7 +344,7 @@ int cmd_edit(const Args& args) {
         return 1;
     }
     ScriptRunner runner(model);
-    if (run_script(runner, *script) != 0) return 2;
+    if (run_script(runner, script, file) != 0) return 2;
     if (!options.out_file) return runner.failed() ? 1 : 0;
     if (runner.failed()) {
         std::fprintf(stderr, "dcftool: %s not written: the script was refused\n", options.out_file->c_str());

@@ -4,7 +4,6 @@
 // run, and writes a synthetic test frame of the DCF's active size beside the
 // DCF. Exit status 0 after a test frame, 1 when the DCF or its product cannot
 // be read or the frame cannot be written, 2 for a usage error.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +11,8 @@
 
 #include "acquisition.hpp"
 #include "files/dcf.hpp"
+#include "files/file_ops.hpp"
+#include "files/input_file.hpp"
 #include "files/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
@@ -112,8 +113,8 @@ void print_report(const ValidationOutcome& outcome) {
 
 int grab(const Options& options) {
     std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
-    if (std::FILE* file = std::fopen(options.dcf_path.c_str(), "rb")) std::fclose(file);
-    else return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(errno));
+    if (!InputFileBuffer().open(options.dcf_path))
+        return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(last_file_error()));
     ProductModel model;
     std::string problem;
     if (!load_product(model, options, problem)) return fail(problem);
@@ -129,7 +130,8 @@ int grab(const Options& options) {
     std::uint32_t width = model.general_parameters[gp::VDT_HACTIVE].value;
     std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
     std::string frame = test_frame_path(options.dcf_path);
-    if (!write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
+    problem = frame_target_problem(frame, options.dcf_path);
+    if (!problem.empty() || !write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
     print_line("Test frame", frame);
     return 0;
 }

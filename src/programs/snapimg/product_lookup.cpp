@@ -1,8 +1,9 @@
 #include "product_lookup.hpp"
 
-#include <fstream>
+#include <istream>
 #include <sys/stat.h>
 
+#include "files/dcf.hpp"
 #include "files/line_reader.hpp"
 #include "files/product_info.hpp"
 #include "shell/paths.hpp"
@@ -26,14 +27,13 @@ std::string line_status(Status status) {
 }  // namespace
 
 std::string dcf_product_id(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string tag, format, id;
+    FileLineBuffer file;
     line_number = 0;
-    if (!file || is_error(read_line(file, tag, ENTRY_CAPACITY, accept_section, 1)) || tag != "[CONFIG_FILE]" ||
-        is_error(read_line(file, format, ENTRY_CAPACITY, accept_section, 1)) || format != "50CF" ||
-        is_error(read_line(file, id, NAME_CAPACITY, accept_section, 1)))
-        return {};
-    return id;
+    if (!file.open(path)) return {};
+    std::istream stream(&file);
+    DcfHeader header;
+    if (is_error(read_dcf_header(stream, header)) || file.read_failed()) return {};
+    return header.product_id;
 }
 
 std::string find_product_list() {
@@ -64,11 +64,9 @@ bool load_product_file(ProductModel& model, const std::string& path, std::string
 
 ProductSearch load_listed_product(ProductModel& model, const std::string& list_path, const std::string& product_id) {
     ProductSearch search;
-    std::ifstream file(list_path, std::ios::binary);
     ProductList list;
-    line_number = 0;
-    Status status = read_product_document(file, list);
-    if (!file.is_open() || is_error(status)) {
+    Status status = read_product_document(list_path, list);
+    if (is_error(status)) {
         search.problem = "cannot read the product list " + list_path + " (" + line_status(status) + ")";
         return search;
     }

@@ -1,13 +1,17 @@
 #include "test_frame.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "files/file_ops.hpp"
+#include "files/replacement.hpp"
+
 namespace snapimg {
+
+using namespace grabtune;
 
 std::string test_frame_path(const std::string& dcf_path) {
     std::size_t slash = dcf_path.rfind('/');
@@ -26,6 +30,23 @@ std::uint8_t test_frame_pixel(std::uint32_t x, std::uint32_t y, std::uint32_t wi
     return static_cast<std::uint8_t>(32 + (static_cast<std::uint64_t>(x) * 191) / span);
 }
 
+namespace {
+
+// The PGM header and the rows, through the file seam.
+bool write_frame(std::FILE* file, std::uint32_t width, std::uint32_t height) {
+    const std::string header =
+        "P5\n# grab test frame\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    if (!file_write(file, header.data(), header.size())) return false;
+    std::vector<char> row(width);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) row[x] = static_cast<char>(test_frame_pixel(x, y, width, height));
+        if (!file_write(file, row.data(), row.size())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_t height, std::string& problem) {
     if (width == 0 || height == 0) {
         problem = "the active window is empty (" + std::to_string(width) + " x " + std::to_string(height) + ")";
@@ -36,22 +57,25 @@ bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_
                   " is larger than a test frame may be (" + std::to_string(MAX_FRAME_PIXELS) + " pixels)";
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) {
-        problem = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
+    // Written beside its place and renamed there whole: a frame cut short
+    // never stands under the frame's name.
+    TempFile temp;
+    if (open_temp_file(beside(path, "tmp.pgm"), new_file_mode(), temp)) {
+        if (!write_frame(temp.file, width, height)) discard_temp_file(temp);
+        else if (commit_temp_file(temp, path)) return true;
     }
-    std::fprintf(file.get(), "P5\n# grab test frame\n%u %u\n255\n", width, height);
-    std::vector<std::uint8_t> row(width);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        for (std::uint32_t x = 0; x < width; ++x) row[x] = test_frame_pixel(x, y, width, height);
-        if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) break;
-    }
-    if (std::ferror(file.get()) || std::fclose(file.release()) != 0) {
-        problem = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    problem = "cannot write " + path + ": " + std::strerror(last_file_error());
+    return false;
+}
+
+std::string frame_target_problem(const std::string& path, const std::string& dcf_path) {
+    struct stat frame {}, dcf {};
+    if (::lstat(path.c_str(), &frame) != 0) return {};
+    if (S_ISLNK(frame.st_mode)) return path + " is a symbolic link";
+    if (!S_ISREG(frame.st_mode)) return path + " is not a regular file";
+    if (::stat(dcf_path.c_str(), &dcf) == 0 && dcf.st_dev == frame.st_dev && dcf.st_ino == frame.st_ino)
+        return path + " is the DCF itself";
+    return {};
 }
 
 }  // namespace snapimg

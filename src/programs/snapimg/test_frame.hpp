@@ -20,8 +20,14 @@ std::string test_frame_path(const std::string& dcf_path);
 // The grey value of pixel (x, y) of a width x height frame.
 std::uint8_t test_frame_pixel(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height);
 
-// Writes the frame as a binary PGM; false with `problem` set when the size
-// is empty or too large or the file cannot be written.
+// Writes the frame as a binary PGM, through a temporary file renamed to
+// `path`; false with `problem` set when the size is empty or too large or
+// the file cannot be written.
 bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_t height, std::string& problem);
+
+// Why no frame may be written at `path`: it is the DCF at `dcf_path` itself
+// (a DCF named *.pgm), a symbolic link, or anything but a regular file.
+// Empty when it may.
+std::string frame_target_problem(const std::string& path, const std::string& dcf_path);
 
 }  // namespace snapimg

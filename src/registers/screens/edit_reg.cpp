@@ -4,8 +4,9 @@
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "registers/screens/register_screens.hpp"
+#include "shell/screens/guarded.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "ui/events.hpp"
-#include "ui/field_types.hpp"
 #include "ui/input.hpp"
 #include "ui/menu.hpp"
 #include "ui/text.hpp"
@@ -24,26 +25,24 @@ void define_headings(ui::Form& form) {
 }
 
 // Name, width and the value field of register `index`; item `index`.
-bool define_register_row(RegisterList& list, int index) {
+void define_register_row(RegisterList& list, int index) {
     Register& reg = list.model.registers[index];
     ui::Form& form = *list.form;
     int row = register_row(index);
     ui::bg_txtdef(form, row, REGISTER_NAME_COLUMN, reg.name);
     ui::bg_txtdef(form, row, REGISTER_WIDTH_COLUMN, width_text(reg.width));
     ui::Item* value = ui::fld_def(form, row, REGISTER_VALUE_COLUMN, "", -1, std::string(VALUE_PICTURE), &reg.value);
-    if (value == nullptr) return false;
-    value->range = value_range(reg.width);
+    value->range = hex_field_range(value_range(reg.width));
     value->help = reg.information;
     value->message = std::string(register_row_message(reg));
     value->leave = [&list](ui::Form&, ui::Item& item) { leave_register_row_item(list, item); };
     if (reg.field_count >= 2)
         ui::bg_txtdef(form, row, REGISTER_LABEL_COLUMN, ui::cp437_to_utf8(std::string(1, char(FIELD_MARKER_CODE))));
-    return true;
 }
 
 // Label fields come after every value field, so that item i stays the value
 // of register i.
-bool define_label_fields(RegisterList& list) {
+void define_label_fields(RegisterList& list) {
     int count = list.model.register_count();
     list.labels.assign(static_cast<std::size_t>(count), std::string());
     list.label_fields.assign(static_cast<std::size_t>(count), nullptr);
@@ -52,24 +51,20 @@ bool define_label_fields(RegisterList& list) {
         if (reg.field_count >= 2 || !has_value_labels(reg.value_labels)) continue;
         list.labels[i] = value_label_text(reg.value_labels, reg.value);
         list.label_fields[i] = define_label_field(*list.form, register_row(i), REGISTER_LABEL_COLUMN, list.labels[i]);
-        if (list.label_fields[i] == nullptr) return false;
     }
-    return true;
 }
 
-bool build_register_list(RegisterList& list) {
+void build_register_list(RegisterList& list) {
     const WindowGeometry& at = REGISTER_LIST_WINDOW;
     list.form = ui::fm_def(at.top, at.left, at.rows, at.columns, ui::Attr::normal, ui::Border::double_line,
                            std::string(REGISTER_LIST_TITLE));
-    if (!list.form) return false;
     ui::sw_shad(*list.form);
     ui::form_virtual(*list.form, register_list_rows(list.model.register_count()), REGISTER_LIST_COLUMNS);
     ui::sfm_opt(*list.form, ui::FormOption::quit_confirmation, true);
     ui::sfm_opt(*list.form, ui::FormOption::auto_exit, false);
     define_headings(*list.form);
-    for (int i = 0; i < list.model.register_count(); ++i)
-        if (!define_register_row(list, i)) return false;
-    return define_label_fields(list);
+    for (int i = 0; i < list.model.register_count(); ++i) define_register_row(list, i);
+    define_label_fields(list);
 }
 
 // F2 on a register row, or a double click: the field editor of a register
@@ -91,16 +86,16 @@ void register_row_action(RegisterList& list, ui::Form& form) {
 }
 
 void run_register_list(RegisterList& list) {
-    ui::EventTable& table = ui::form_events();
-    ui::EventBinding f2(table, ui::key::F2, [&list](ui::EventContext& context) {
+    ui::EventTable& table = list.form->events;
+    ui::et_rplevnt(ui::key::F2, [&list](ui::EventContext& context) {
         register_row_action(list, *context.form);
         return ui::Action::done;
-    });
-    ui::EventBinding double_click(table, ui::mouse::LEFT_DOUBLE, [&list](ui::EventContext& context) {
+    }, table);
+    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, [&list](ui::EventContext& context) {
         if (double_click_in_form(*context.form, context.event)) register_row_action(list, *context.form);
         return ui::Action::done;
-    });
-    ui::EventBinding right_press(table, ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept));
+    }, table);
+    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
     ui::fm_proc(0, *list.form);
 }
 
@@ -126,10 +121,9 @@ void leave_register_row_item(RegisterList& list, ui::Item& row) {
 int edit_registers(ProductModel& model) {
     ui::status_line_write(STATUS_LINE_EDITOR_START);
     RegisterList list{model, nullptr, {}, {}};
-    if (!build_register_list(list)) {
-        ui::status_line_write(STATUS_LINE_EDITOR_NO_MEMORY);
+    // What was built is released with `list`.
+    if (!run_guarded(STATUS_LINE_EDITOR_NO_MEMORY, [&list] { build_register_list(list); })) {
         ui::wait_for_press();
-        ui::fm_free(list.form);
         return 0;
     }
     ui::status_line_write(STATUS_LINE_CLEAR);

@@ -4,8 +4,9 @@
 #include "files/hex_field.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
+#include "shell/screens/guarded.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "ui/events.hpp"
-#include "ui/field_types.hpp"
 
 namespace grabtune {
 
@@ -29,15 +30,14 @@ void leave_field(FieldEditor& editor, ui::Item& item) {
         show_value_label(*label, editor.labels[item.number], field.value_labels, typed);
 }
 
-bool define_field_row(FieldEditor& editor, int index) {
+void define_field_row(FieldEditor& editor, int index) {
     RegisterField& field = editor.reg.fields[index];
     ui::Form& form = *editor.form;
     int row = field_row(index);
     ui::bg_txtdef(form, row, FIELD_NAME_COLUMN, field.name);
     ui::bg_txtdef(form, row, FIELD_WIDTH_COLUMN, width_text(field.width));
     ui::Item* value = ui::fld_def(form, row, FIELD_VALUE_COLUMN, "", -1, std::string(VALUE_PICTURE), &field.value);
-    if (value == nullptr) return false;
-    value->range = value_range(field.width);
+    value->range = hex_field_range(value_range(field.width));
     value->help = field.information;
     value->message = std::string(field_row_message(field));
     value->leave = [&editor](ui::Form&, ui::Item& item) { leave_field(editor, item); };
@@ -45,10 +45,9 @@ bool define_field_row(FieldEditor& editor, int index) {
         ui::sf_opt(*value, ui::FieldOption::display_only, true);
         ui::sf_att(*value, ui::Attr::inactive);
     }
-    return true;
 }
 
-bool define_label_fields(FieldEditor& editor) {
+void define_label_fields(FieldEditor& editor) {
     std::size_t count = editor.reg.fields.size();
     editor.labels.assign(count, std::string());
     editor.label_fields.assign(count, nullptr);
@@ -58,25 +57,21 @@ bool define_label_fields(FieldEditor& editor) {
         editor.labels[f] = value_label_text(field.value_labels, field.value);
         int row = field_row(static_cast<int>(f));
         editor.label_fields[f] = define_label_field(*editor.form, row, FIELD_LABEL_COLUMN, editor.labels[f]);
-        if (editor.label_fields[f] == nullptr) return false;
     }
-    return true;
 }
 
-bool build_field_editor(FieldEditor& editor) {
+void build_field_editor(FieldEditor& editor) {
     const WindowGeometry& at = FIELD_EDITOR_WINDOW;
     editor.form = ui::fm_def(at.top, at.left, at.rows, at.columns, ui::Attr::normal, ui::Border::single_line,
                              std::string(FIELD_EDITOR_TITLE));
-    if (!editor.form) return false;
     ui::sw_shad(*editor.form);
     int count = static_cast<int>(editor.reg.fields.size());
     ui::form_virtual(*editor.form, field_editor_rows(count), FIELD_EDITOR_COLUMNS);
     ui::sfm_opt(*editor.form, ui::FormOption::quit_confirmation, true);
     ui::sfm_opt(*editor.form, ui::FormOption::auto_exit, false);
     ui::bg_txtdef(*editor.form, FIELD_EDITOR_NAME_ROW, FIELD_EDITOR_NAME_COLUMN, editor.reg.name);
-    for (int f = 0; f < count; ++f)
-        if (!define_field_row(editor, f)) return false;
-    return define_label_fields(editor);
+    for (int f = 0; f < count; ++f) define_field_row(editor, f);
+    define_label_fields(editor);
 }
 
 // F2 or a double click on a field row: the labels of a regular field, else
@@ -95,43 +90,33 @@ void field_row_action(FieldEditor& editor, ui::Form& form) {
                          chosen);
 }
 
+// As in the list, the right button accepts.
 void run_field_editor(FieldEditor& editor) {
-    ui::EventTable& table = ui::form_events();
-    ui::EventBinding f2(table, ui::key::F2, [&editor](ui::EventContext& context) {
+    ui::EventTable& table = editor.form->events;
+    ui::et_rplevnt(ui::key::F2, [&editor](ui::EventContext& context) {
         field_row_action(editor, *context.form);
         return ui::Action::done;
-    });
-    ui::EventBinding double_click(table, ui::mouse::LEFT_DOUBLE, [&editor](ui::EventContext& context) {
+    }, table);
+    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, [&editor](ui::EventContext& context) {
         if (double_click_in_form(*context.form, context.event)) field_row_action(editor, *context.form);
         return ui::Action::done;
-    });
+    }, table);
+    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
     ui::fm_proc(0, *editor.form);
-}
-
-// A changed row is checked by its field type as the kit checks a field the
-// cursor leaves; false when the text is refused (the kit's message shown).
-bool row_text_accepted(ui::Item& row) {
-    if (!row.changed) return true;
-    std::string error = ui::field_type_error(row);
-    if (!error.empty()) {
-        ui::show_error(error);
-        return false;
-    }
-    ui::field_mark_verified(row);
-    return true;
 }
 
 }  // namespace
 
 void edit_register_fields(RegisterList& list, ui::Item& row) {
-    if (!row_text_accepted(row)) return;
+    // A changed row is checked as when the cursor leaves it.
+    if (row.changed && !ui::form_check_field(*row.owner, row)) return;
     leave_register_row_item(list, row);
     int index = row.number;
     std::uint32_t row_value = 0;
     ui::fld_get(row, row_value);
     fields_from_row(list.model, index, row_value);
     FieldEditor editor{list.model.registers[index], nullptr, {}, {}};
-    if (build_field_editor(editor)) {
+    if (run_guarded(STATUS_LINE_EDITOR_NO_MEMORY, [&editor] { build_field_editor(editor); })) {
         run_field_editor(editor);
         ui::fld_put(row, hex_value_to_text(row_from_fields(editor.reg)));
     }

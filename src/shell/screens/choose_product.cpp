@@ -1,11 +1,10 @@
-#include <fstream>
-
 #include "files/product_model.hpp"
 #include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"
+#include "shell/visible_text.hpp"
 #include "ui/choice_list.hpp"
-#include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 
@@ -15,7 +14,7 @@ constexpr int VISIBLE_LABELS = 6;
 
 int show_product_choice(const ProductList& products) {
     auto list = ui::mf_def(static_cast<int>(products.entries.size()), 27);
-    for (const ProductEntry& entry : products.entries) ui::mf_rowins(*list, entry.label);
+    for (const ProductEntry& entry : products.entries) ui::mf_rowins(*list, visible_text(entry.label));
     ui::WindowSpec spec{.row = 8, .col = 20, .height = 8, .width = 40, .shadow = true,
                         .title = " Identify your Nordane digitizer "};
     spec.scroll_bar = static_cast<int>(products.entries.size()) > VISIBLE_LABELS;
@@ -25,18 +24,16 @@ int show_product_choice(const ProductList& products) {
 }  // namespace
 
 Status choose_product(std::string& file_name) {
-    line_number = 0;
     const std::string document_path = find_product_document();
-    std::ifstream document;
-    if (!document_path.empty()) document.open(document_path, std::ios::binary);
-    if (!document.is_open()) {
+    ProductList products;
+    Status status = read_product_document(document_path, products);
+    // Not opened at all (a reading error part way leaves a line number).
+    if (status == ST_OPEN_FAILED && line_number == 0) {
         ui::console_print(" Document including the info file list not found (inf_list.doc)");
         ui::console_print("");
         ui::console_print(" Execution aborted. ");
         return ST_OPEN_FAILED;
     }
-    ProductList products;
-    Status status = read_product_document(document, products);
     if (products.too_many) {
         ui::console_print(" Too many info filename choice available!!");
         ui::console_print("");

@@ -25,6 +25,9 @@ inline constexpr int NAME_COLUMNS = 12;
 int load_conff(ui::Menu& menu);  // the load dialog; 0
 int save_conff(ui::Menu& menu);  // the save dialog; 0
 
+inline constexpr const char* LOAD_NO_MEMORY_TEXT = "Insufficient memory to get the configuration load utility!!";
+inline constexpr const char* SAVE_NO_MEMORY_TEXT = "Insufficient memory to get the configuration save utility!!";
+
 // The choice lists for `key` in `form` (a dialog of `dialog_kind`): 1 when
 // the list was for the current field (shown, or a message why not), 0 when
 // the key is left to the toolkit's own handling.
@@ -32,19 +35,9 @@ int file_choice_list(ui::Form& form, int key, int dialog_kind);
 int directory_choice_list(ui::Form& form, int key, int dialog_kind);
 
 // Binds F2 and the left-button double click of `form`'s fields to the
-// choice lists while the object lives; other forms (a question the dialog
-// asks) keep the bindings they had.
-class ChoiceListBindings {
-public:
-    ChoiceListBindings(ui::Form& form, int dialog_kind);
-    ~ChoiceListBindings();
-    ChoiceListBindings(const ChoiceListBindings&) = delete;
-    ChoiceListBindings& operator=(const ChoiceListBindings&) = delete;
-
-private:
-    ui::Handler previous_f2_;
-    ui::Handler previous_double_;
-};
+// choice lists, in the form's own table: other forms (a question the dialog
+// asks) keep the bindings they have.
+void bind_choice_lists(ui::Form& form, int dialog_kind);
 
 // A path field (35 columns shown, PATH_CAPACITY held) or a file name field
 // (12 shown) of a dialog, with the choice-list message and `help`.

@@ -114,33 +114,24 @@ bool move_to_clicked_field(ui::Form& form, const ui::Event& event) {
     return ui::form_move_to(form, target->number);
 }
 
-ui::Handler choice_handler(ui::Form& dialog, int dialog_kind, const ui::Handler& previous) {
-    return [&dialog, dialog_kind, previous](ui::EventContext& context) {
-        if (context.form != &dialog) return previous ? previous(context) : ui::Action::standard;
+ui::Handler choice_handler(int dialog_kind) {
+    return [dialog_kind](ui::EventContext& context) {
+        ui::Form& dialog = *context.form;
         int code = context.event.code;
         if (code == ui::mouse::LEFT_DOUBLE && !move_to_clicked_field(dialog, context.event))
             return ui::Action::done;
         if (directory_choice_list(dialog, code, dialog_kind) || file_choice_list(dialog, code, dialog_kind))
             return ui::Action::done;
-        if (code == ui::mouse::LEFT_DOUBLE) return previous ? previous(context) : ui::Action::standard;
-        return ui::Action::standard;
+        // A double click elsewhere does nothing; F2 gets the kit's own action.
+        return code == ui::mouse::LEFT_DOUBLE ? ui::Action::done : ui::Action::standard;
     };
 }
 
 }  // namespace
 
-ChoiceListBindings::ChoiceListBindings(ui::Form& form, int dialog_kind) {
-    ui::EventTable& table = ui::form_events();
-    previous_f2_ = ui::et_rplevnt(ui::key::F2, {}, table);
-    previous_double_ = ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, {}, table);
-    ui::et_rplevnt(ui::key::F2, choice_handler(form, dialog_kind, previous_f2_), table);
-    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, choice_handler(form, dialog_kind, previous_double_), table);
-}
-
-ChoiceListBindings::~ChoiceListBindings() {
-    ui::EventTable& table = ui::form_events();
-    ui::et_rplevnt(ui::key::F2, std::move(previous_f2_), table);
-    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, std::move(previous_double_), table);
+void bind_choice_lists(ui::Form& form, int dialog_kind) {
+    ui::et_rplevnt(ui::key::F2, choice_handler(dialog_kind), form.events);
+    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, choice_handler(dialog_kind), form.events);
 }
 
 }  // namespace grabtune

@@ -52,10 +52,6 @@ int load_conff(ui::Menu& menu) {
     std::string path = dcf_directory, name = "*.dcf";
     static std::string load_label = "  Load  ", cancel_label = "  Cancel  ";
     auto form = ui::fm_def(7, 16, 10, 50, ui::Attr::normal, ui::Border::double_line, " Load Utility Box ");
-    if (!form) {
-        show_form_message(nullptr, 2, "Insufficient memory to get the configuration load utility!!");
-        return 0;
-    }
     ui::sw_shad(*form);
     ui::Item* path_field = dialog_path_field(*form, 1, 2, "Path:  ", path, LOAD_HELP);
     ui::Item* name_field = dialog_name_field(*form, 3, 2, name, LOAD_HELP);
@@ -67,11 +63,9 @@ int load_conff(ui::Menu& menu) {
     ui::pb_def(*form, 6, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
     form->help = LOAD_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
-    {
-        ChoiceListBindings bindings(*form, DCF_DIALOG_KIND);
-        if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
-            show_form_message(form.get(), 2, "Loading configuration file aborted.");
-    }
+    bind_choice_lists(*form, DCF_DIALOG_KIND);
+    if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
+        show_form_message(form.get(), 2, "Loading configuration file aborted.");
     ui::fm_free(form);
     status_window_update(5);
     if (loaded) show_until_press(LOAD_SUCCESS, menu.root->def.status);

@@ -107,10 +107,6 @@ int save_conff(ui::Menu& menu) {
     std::string comment = current ? product_model().dcf_comment : "no_comments";
     static std::string save_label = "  Save  ", cancel_label = "  Cancel  ";
     auto form = ui::fm_def(7, 16, 12, 50, ui::Attr::normal, ui::Border::double_line, " Save Utility Box ");
-    if (!form) {
-        show_form_message(nullptr, 2, "Insufficient memory to get the configuration save utility!!");
-        return 0;
-    }
     ui::sw_shad(*form);
     SaveFields fields;
     fields.path = dialog_path_field(*form, 1, 2, "Path: ", path, SAVE_HELP);
@@ -127,11 +123,9 @@ int save_conff(ui::Menu& menu) {
     ui::pb_def(*form, 8, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
     form->help = SAVE_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
-    {
-        ChoiceListBindings bindings(*form, DCF_DIALOG_KIND);
-        if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
-            show_form_message(form.get(), 2, "Saving configuration file aborted.");
-    }
+    bind_choice_lists(*form, DCF_DIALOG_KIND);
+    if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
+        show_form_message(form.get(), 2, "Saving configuration file aborted.");
     ui::fm_free(form);
     status_window_update(5);
     if (saved) show_until_press(SAVE_SUCCESS, menu.root->def.status);

@@ -9,7 +9,7 @@
 #include "shell/screens/programs.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
-#include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 
@@ -62,10 +62,6 @@ int prg_grab(ui::Menu&) {
     std::string name = status_file_text() != NO_FILE_TEXT ? status_file_text() : "noname.dcf";
     static std::string grab_label = "  Grab  ", cancel_label = "  Cancel  ";
     auto form = ui::fm_def(4, 7, 14, 60, ui::Attr::normal, ui::Border::double_line, " Grab Test Utility Box ");
-    if (!form) {
-        show_form_message(nullptr, 2, "Insufficient memory to get the grab test utility!!");
-        return 0;
-    }
     ui::sw_shad(*form);
     ui::bg_txtdef(*form, 1, 2, "Digitizer example program to grab (snapimg.exe)");
     ui::bg_txtdef(*form, 5, 2, "DCF to be tested");
@@ -79,10 +75,8 @@ int prg_grab(ui::Menu&) {
     ui::pb_def(*form, 10, 27, cancel_label, [](ui::Form&, ui::Item&) { return ui::PB_CANCEL; });
     form->help = PROGRAM_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
-    {
-        ChoiceListBindings bindings(*form, GRAB_DIALOG_KIND);
-        if (ui::fm_proc(0, *form) == ui::FM_CANCEL) show_form_message(form.get(), 2, "Test of grab aborted.");
-    }
+    bind_choice_lists(*form, GRAB_DIALOG_KIND);
+    if (ui::fm_proc(0, *form) == ui::FM_CANCEL) show_form_message(form.get(), 2, "Test of grab aborted.");
     ui::fm_free(form);
     return 0;
 }

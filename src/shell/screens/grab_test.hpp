@@ -9,4 +9,6 @@ namespace grabtune {
 
 int prg_grab(ui::Menu& menu);  // the grab test dialog; 0
 
+inline constexpr const char* GRAB_NO_MEMORY_TEXT = "Insufficient memory to get the grab test utility!!";
+
 }  // namespace grabtune

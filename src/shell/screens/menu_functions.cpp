@@ -6,6 +6,7 @@
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
 #include "ui/form.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 

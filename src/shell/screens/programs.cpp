@@ -11,6 +11,7 @@
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 

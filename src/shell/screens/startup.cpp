@@ -8,15 +8,19 @@
 #include "files/product_model.hpp"
 #include "shell/command_line.hpp"
 #include "shell/configuration.hpp"
+#include "shell/desktop_file.hpp"
 #include "shell/paths.hpp"
+#include "shell/screens/hex_field_type.hpp"
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
+#include "shell/visible_text.hpp"
 #include "ui/events.hpp"
 #include "ui/field_types.hpp"
 #include "ui/help.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
+#include "ui/terminal.hpp"
 
 namespace grabtune {
 
@@ -28,7 +32,9 @@ constexpr const char* GENERAL_HELP =
     "         .            R button - exit menu/accept changes          .    R but. dbl click - edit "
     "field/choice list";
 
-void print(std::string_view line) { ui::console_print(line); }
+// Console lines may carry texts from files (a product file's name, a menu
+// file's error): their control characters are shown, not obeyed.
+void print(std::string_view line) { ui::console_print(visible_text(line)); }
 
 // Each line of `text` indented by a blank, as the other console messages.
 void print_lines(std::string_view text) {
@@ -85,7 +91,7 @@ void bind_mouse_and_keys() {
 
 void prepare_screen() {
     ui::vs_clr();
-    ui::install_hex_field_type();
+    install_hex_field_type();
     ui::help_define(ui::WindowSpec{7, 20, 10, 53, ui::Border::double_line, true, " Help window ", false,
                                    ui::Attr::help, ui::Attr::help});
     ui::help_default(GENERAL_HELP);
@@ -97,7 +103,7 @@ void prepare_screen() {
 // Runs the main menu; returns what went wrong loading it, or empty.
 std::string run_main_menu() {
     std::string error;
-    std::unique_ptr<ui::DesignerLibrary> library = ui::dl_open(desktop_path, error);
+    std::unique_ptr<ui::DesignerLibrary> library = dl_open(desktop_path, error);
     if (!library) return error;
     std::unique_ptr<ui::Menu> menu = ui::dl_mnget(*library, "desktop", grabtune_function_list(), error);
     ui::dl_close(library);

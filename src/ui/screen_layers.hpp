@@ -1,0 +1,14 @@
+// Internal to the toolkit: the order of the windows shown, kept by the
+// screen and changed by the windows themselves.
+#pragma once
+
+namespace grabtune::ui {
+
+struct Window;
+
+// On top of every other window; a window already shown moves there.
+void screen_raise(Window& window);
+// Off the screen (nothing when it is not shown).
+void screen_remove(Window& window);
+
+}  // namespace grabtune::ui

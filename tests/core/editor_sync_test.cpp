@@ -1,0 +1,482 @@
+// The synchronisation forms driven through the editor session: texts and the
+// flags they clear, field checks, lists against the digitizer's options,
+// the exit check, and what cancelling each form gives back.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/edgp.hpp"
+#include "editor/session.hpp"
+#include "editor/summary_form.hpp"
+#include "editor/sync_form.hpp"
+#include "rule_fixture.hpp"
+
+namespace grabtune::rule_test {
+namespace {
+
+using Rows = std::optional<std::vector<std::string>>;
+using Values = Changes;  // parameter, expected value
+
+const std::string INVALID = "Invalid parameter value";
+const std::string MISSING = " - Missing information in synchro. signals identification.";
+const std::string DIGITAL_HINT = "Select the Digital signal characteristic menu to correct the error";
+
+// Digital sync from the camera (or the digitizer) in one mode; the mode
+// flags not named are cleared.
+Changes digital(int mode, std::uint32_t camera_generates = 1) {
+    Changes changes = {{gp::SYC_DIG, 1},     {gp::SYC_ANA, 0},     {gp::SYC_MD_CSYN, 0}, {gp::SYC_MD_HVSY, 0},
+                       {gp::SYC_MD_HSYN, 0}, {gp::SYC_MD_VSYN, 0}, {gp::SYC_CAM_GEN, camera_generates}};
+    changes.push_back({mode, 1});
+    return changes;
+}
+
+Changes operator+(Changes a, const Changes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The editor with the synchronisation form open on a description of the
+// initial defaults with `changes`, the digitizer's options on top of one
+// that accepts the default description.
+struct SyncEditor {
+    ProductModel model;
+    EditorSession session{model};
+
+    SyncEditor(const Options& options, const Changes& changes, int other_outputs = 0) {
+        create(model);
+        set_options(accepting_video_and_clock(), options);
+        for (const auto& [index, value] : changes) model.general_parameters[index].value = value;
+        session.run.other_outputs_required = other_outputs;
+        session.open_summary();
+        session.press(summary_item::SYNC);
+    }
+
+    void open_detail() { session.press(sync_item::MORE); }
+
+    Outcome set(int item, const std::string& text) {
+        session.top().current = item;
+        return session.enter_text(item, text);
+    }
+
+    Rows list(int item) {
+        Outcome listed;
+        std::optional<ChoiceRows> rows = session.choice_list(item, listed);
+        if (!rows) return std::nullopt;
+        return rows->rows;
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> shown;
+        for (const ItemState& item : session.top().items) shown.push_back(item.text);
+        return shown;
+    }
+
+    void expect_values(const Values& expected, const char* name) const {
+        for (const auto& [index, value] : expected)
+            EXPECT_EQ(session.form_copy[index].value, value) << name << ": " << general_parameter_name(index);
+    }
+};
+
+// One typed text into an item of the main form (or of the detail form).
+struct FieldCase {
+    const char* name;
+    Options options;
+    Changes changes;
+    int item;
+    std::string text;
+    bool accepted;
+    std::vector<std::string> messages;
+    Values after = {};
+    int other_outputs = 0;
+};
+
+void expect_field_case(const FieldCase& row, bool in_detail) {
+    SyncEditor editor(row.options, row.changes, row.other_outputs);
+    if (in_detail) editor.open_detail();
+    const Outcome outcome = editor.set(row.item, row.text);
+    EXPECT_EQ(outcome.accepted, row.accepted) << row.name;
+    EXPECT_EQ(outcome.messages, row.messages) << row.name;
+    editor.expect_values(row.after, row.name);
+}
+
+using namespace sync_item;
+
+TEST(SyncForm, FormatRefusesWhatTheDigitizerCannotTake) {
+    const FieldCase cases[] = {
+        {"AnalogFromTheDigitizer", {}, {{gp::SYC_CAM_GEN, 0}}, FORMAT, "analog", false, {INVALID},
+         {{gp::SYC_DIG, 0}, {gp::SYC_ANA, 1}}},
+        {"DigitalFromTheDigitizer", {option(opt::SYC_DIG_ON_MONO_AV, 0)}, {{gp::SYC_CAM_GEN, 0}}, FORMAT, "digital",
+         true, {}, {{gp::SYC_DIG, 1}, {gp::SYC_ANA, 0}}},
+        {"AnalogWithDigitalVideo", {option(opt::SYC_ANAL_O_DIGVID_AV, 0)}, {{gp::VDC_DIG, 1}, {gp::VDC_MONO, 0}},
+         FORMAT, "analog", false, {INVALID}},
+        {"AnalogWithDigitalVideoAllowed", {option(opt::SYC_ANAL_O_DIGVID_AV, 1)},
+         {{gp::VDC_DIG, 1}, {gp::VDC_MONO, 0}}, FORMAT, "analog", true, {}},
+        // The flags keep what the refused text set.
+        {"DigitalWithMonochrome", {option(opt::SYC_DIG_ON_MONO_AV, 0)}, {}, FORMAT, "digital", false, {INVALID},
+         {{gp::SYC_DIG, 1}, {gp::SYC_ANA, 0}}},
+        {"DigitalWithMonochromeAlternated",
+         {option(opt::SYC_DIG_ON_MONOHI_AV, 0), option(opt::SYC_DIG_ON_MONO_AV, 1)}, {{gp::VDC_ALT_GRAB, 1}},
+         FORMAT, "digital", false, {INVALID}},
+        {"DigitalWithMonochromeAlternatedAllowed",
+         {option(opt::SYC_DIG_ON_MONOHI_AV, 1), option(opt::SYC_DIG_ON_MONO_AV, 0)}, {{gp::VDC_ALT_GRAB, 1}},
+         FORMAT, "digital", true, {}},
+        {"DigitalWithCompositeColour", {option(opt::SYC_DIG_ON_CCOL_AV, 0)},
+         {{gp::VDC_MONO, 0}, {gp::VDC_C_COLOR, 1}}, FORMAT, "digital", false, {INVALID}},
+        {"DigitalWithRgb", {option(opt::SYC_DIG_ON_RGB_AV, 0)}, {{gp::VDC_MONO, 0}, {gp::VDC_RGB_COL, 1}}, FORMAT,
+         "digital", false, {INVALID}},
+        {"DigitalWithSvhs", {option(opt::SYC_DIG_ON_SVID_AV, 0)}, {{gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}}, FORMAT,
+         "digital", false, {INVALID}},
+        {"DigitalWithYuv", {option(opt::SYC_DIG_ON_YUV_AV, 0)}, {{gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}}, FORMAT,
+         "digital", false, {INVALID}},
+        {"DigitalWithYuvAllowed", {option(opt::SYC_DIG_ON_YUV_AV, 1), option(opt::SYC_DIG_ON_MONO_AV, 0)},
+         {{gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}}, FORMAT, "digital", true, {}},
+        {"DigitalWithoutVideoType", {option(opt::SYC_DIG_ON_MONO_AV, 0)}, {{gp::VDC_MONO, 0}}, FORMAT, "digital",
+         true, {}},
+        {"Capitals", {}, {}, FORMAT, "DIGITAL", true, {}, {{gp::SYC_DIG, 1}}},
+        {"UnusedIsNoKind", {}, {}, FORMAT, "unused", false, {INVALID}, {{gp::SYC_DIG, 0}, {gp::SYC_ANA, 1}}},
+        {"OtherText", {}, {}, FORMAT, "composite", false, {INVALID}},
+    };
+    for (const FieldCase& row : cases) expect_field_case(row, false);
+}
+
+TEST(SyncForm, FieldChecks) {
+    const FieldCase cases[] = {
+        {"SourceCameraClearsReceivedAndGenerated", {}, {{gp::SYC_CAM_GEN, 0}, {gp::SYC_CAM_R_AND_G, 1}}, SOURCE,
+         "camera", true, {}, {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}}},
+        {"SourceDigitizer", {}, {}, SOURCE, "Digitizer", true, {}, {{gp::SYC_CAM_GEN, 0}}},
+        {"SourceOther", {}, {}, SOURCE, "both", false, {INVALID}, {{gp::SYC_CAM_GEN, 1}}},
+        {"LatencyInHexadecimal", {option(opt::SYC_CAM_LATENCY_AV, 1), option(opt::SYC_CAM_LATMAX_HTF, 10)},
+         {{gp::SYC_CAM_GEN, 0}}, LATENCY, "0x10", true, {}, {{gp::SYC_CAM_LATENCY, 16}}},
+        {"LatencyNotSupported", {}, {{gp::SYC_CAM_GEN, 0}}, LATENCY, "3", false,
+         {" - Camera delay between signal received & returned, not supp. by digit."}},
+        {"LatencyNotANumber", {}, {{gp::SYC_CAM_GEN, 0}}, LATENCY, "12a", false, {INVALID}},
+        {"AnalogOffersCsyncOnly", {}, {{gp::SYC_MD_CSYN, 0}, {gp::SYC_MD_HVSY, 1}}, SIGNALS, "csync", true, {},
+         {{gp::SYC_MD_CSYN, 1}, {gp::SYC_MD_HVSY, 0}}},
+        {"AnalogRefusesHsyncOnly", {}, {}, SIGNALS, "hsync only", false, {INVALID}},
+        {"DigitalHsyncOnly", {}, digital(gp::SYC_MD_CSYN), SIGNALS, "hsync only", true, {},
+         {{gp::SYC_MD_HSYN, 1}, {gp::SYC_MD_CSYN, 0}}},
+        {"NoKindTakesAnything", {}, {{gp::SYC_ANA, 0}}, SIGNALS, "hsync only", true, {}, {{gp::SYC_MD_CSYN, 1}}},
+        {"BlockSyncFromTheCamera", {option(opt::SYC_BLK_IN_AV, 1)}, {}, BLOCK_SYNC, "yes", true, {},
+         {{gp::SYC_BLK, 1}}},
+        {"BlockSyncNotSupported", {option(opt::SYC_BLK_OUT_AV, 1)}, {}, BLOCK_SYNC, "yes", false,
+         {" - Synchronisation signal in block sync. mode, not supp. by digit."}},
+        // The rule disagrees with the timings: the value stays, the hint
+        // points to the timings form.
+        {"ExternalVsyncWithoutVerticalTiming", {}, digital(gp::SYC_MD_HSYN) + Changes{{gp::VDT_NOVERT, 1}},
+         EXTERNAL_VSYNC, "yes", true,
+         {" - No vertical timing camera with vertical sync is impossible.", std::string(HINT_VIDEO_TIMINGS)},
+         {{gp::SYC_EXT_VSY, 1}}},
+        {"ExternalVsyncOtherText", {}, digital(gp::SYC_MD_HSYN), EXTERNAL_VSYNC, "maybe", false, {INVALID}},
+        {"SeparateSync", {option(opt::SYC_ASEP_O_MONO_AV, 1)}, {}, SIGNAL_TYPE, "separate", true, {},
+         {{gp::SYC_SEP, 1}, {gp::SYC_COMP, 0}}},
+        {"SeparateSyncNotSupported", {option(opt::SYC_ASEP_O_MONO_AV, 0)}, {}, SIGNAL_TYPE, "separate", false,
+         {" - Analog sep. sync with current video signal, not supp. by digit."}},
+    };
+    for (const FieldCase& row : cases) expect_field_case(row, false);
+}
+
+struct ListCase {
+    const char* name;
+    Options options;
+    Changes changes;
+    int item;
+    Rows rows;
+    int other_outputs = 0;
+};
+
+void expect_list_case(const ListCase& row, bool in_detail) {
+    SyncEditor editor(row.options, row.changes, row.other_outputs);
+    if (in_detail) editor.open_detail();
+    EXPECT_EQ(editor.list(row.item), row.rows) << row.name;
+}
+
+TEST(SyncForm, Lists) {
+    using R = std::vector<std::string>;
+    const ListCase cases[] = {
+        {"Source", {}, {}, SOURCE, R{"digitizer", "camera"}},
+        {"FormatFromTheDigitizer", {}, {{gp::SYC_CAM_GEN, 0}}, FORMAT, R{"digital"}},
+        {"FormatDigitalVideo", {option(opt::SYC_ANAL_O_DIGVID_AV, 0)}, {{gp::VDC_DIG, 1}, {gp::VDC_MONO, 0}},
+         FORMAT, R{"digital"}},
+        {"FormatDigitalVideoAnalogAllowed", {option(opt::SYC_ANAL_O_DIGVID_AV, 1)},
+         {{gp::VDC_DIG, 1}, {gp::VDC_MONO, 0}}, FORMAT, R{"digital", "analog"}},
+        {"FormatMonochrome", {option(opt::SYC_DIG_ON_MONO_AV, 1)}, {}, FORMAT, R{"digital", "analog"}},
+        {"FormatMonochromeNoDigital", {option(opt::SYC_DIG_ON_MONO_AV, 0)}, {}, FORMAT, R{"analog"}},
+        {"FormatMonochromeAlternated", {option(opt::SYC_DIG_ON_MONOHI_AV, 0)}, {{gp::VDC_ALT_GRAB, 1}}, FORMAT,
+         R{"analog"}},
+        {"FormatRgb", {option(opt::SYC_DIG_ON_RGB_AV, 0)}, {{gp::VDC_MONO, 0}, {gp::VDC_RGB_COL, 1}}, FORMAT,
+         R{"analog"}},
+        {"FormatWithoutVideoType", {option(opt::SYC_DIG_ON_MONO_AV, 0), option(opt::SYC_ANAL_O_DIGVID_AV, 0)},
+         {{gp::VDC_MONO, 0}}, FORMAT, R{"digital", "analog"}},
+        {"LatencyHasNone", {}, {{gp::SYC_CAM_GEN, 0}}, LATENCY, std::nullopt},
+        {"SignalsAnalog", {}, {}, SIGNALS, R{"csync"}},
+        {"SignalsDigital", {}, digital(gp::SYC_MD_CSYN), SIGNALS,
+         R{"csync", "hsync & vsync", "hsync only", "vsync only"}},
+        {"SignalsNoKind", {}, {{gp::SYC_ANA, 0}}, SIGNALS, std::nullopt},
+        {"BlockFromTheCamera", {option(opt::SYC_BLK_IN_AV, 1)}, {}, BLOCK_SYNC, R{"no", "yes"}},
+        {"BlockFromTheCameraNotSupported", {option(opt::SYC_BLK_OUT_AV, 1)}, {}, BLOCK_SYNC, R{"no"}},
+        {"BlockFromTheDigitizer", {option(opt::SYC_BLK_OUT_AV, 1)}, {{gp::SYC_CAM_GEN, 0}}, BLOCK_SYNC,
+         R{"no", "yes"}},
+        {"BlockFromTheDigitizerNotSupported", {option(opt::SYC_BLK_IN_AV, 1)}, {{gp::SYC_CAM_GEN, 0}}, BLOCK_SYNC,
+         R{"no"}},
+        {"ExternalVsync", {}, digital(gp::SYC_MD_HSYN), EXTERNAL_VSYNC, R{"no", "yes"}},
+        {"SignalTypeDigitalVideo", {}, {{gp::VDC_DIG, 1}, {gp::VDC_MONO, 0}}, SIGNAL_TYPE, R{"separate"}},
+        {"SignalTypeMonochrome", {option(opt::SYC_ASEP_O_MONO_AV, 1)}, {}, SIGNAL_TYPE, R{"composite", "separate"}},
+        {"SignalTypeMonochromeComposite", {option(opt::SYC_ASEP_O_MONO_AV, 0)}, {}, SIGNAL_TYPE, R{"composite"}},
+        {"SignalTypeMonochromeAlternated", {option(opt::SYC_ASEP_O_MONOHI_AV, 0)}, {{gp::VDC_ALT_GRAB, 1}},
+         SIGNAL_TYPE, R{"composite"}},
+        {"SignalTypeYuv", {option(opt::SYC_ASEP_O_YUV_AV, 1)}, {{gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}},
+         SIGNAL_TYPE, R{"composite", "separate"}},
+        {"SignalTypeWithoutVideoType", {}, {{gp::VDC_MONO, 0}}, SIGNAL_TYPE, R{"composite"}},
+    };
+    for (const ListCase& row : cases) expect_list_case(row, false);
+}
+
+// Display texts of both forms, and the flags the display clears.
+struct TextsCase {
+    const char* name;
+    Changes changes;
+    int other_outputs;
+    std::vector<std::string> main;
+    std::vector<std::string> detail;
+    Values after;
+};
+
+TEST(SyncForm, TextsAndTheFlagsTheyClear) {
+    const std::string U = "unused";
+    const TextsCase cases[] = {
+        {"Defaults", {}, 0,
+         {"camera", "analog", U, "csync", "no", U, " more ... ", "composite"},
+         {"no", U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U}, {{gp::SYC_COMP, 1}}},
+        // The analog kind and the external vsync go; the camera's hsync is
+        // an input only, its output side cleared; vsync is no camera group.
+        {"DigitalHsyncOnlyFromTheCamera",
+         digital(gp::SYC_MD_HSYN) + Changes{{gp::SYC_H_IN, 1},  {gp::SYC_H_I422, 1},  {gp::SYC_H_IPOS, 1},
+                                            {gp::SYC_H_OTTL, 1}, {gp::SYC_V_IN, 1}, {gp::SYC_V_ITTL, 1},
+                                            {gp::SYC_BLK, 1}},
+         0,
+         {"camera", "digital", U, "hsync only", "yes", "no", " more ... ", U},
+         {"no", "input", "RS-422", "pos. edge trig", U, U, U, U, U, U, U, U, U, U, U, U, U, U},
+         {{gp::SYC_COMP, 0}, {gp::SYC_H_I422, 1}, {gp::SYC_H_OTTL, 0}, {gp::SYC_V_IN, 0}, {gp::SYC_V_ITTL, 0}}},
+        {"OtherOutputsOpenEveryGroup",
+         digital(gp::SYC_MD_HSYN, 0) + Changes{{gp::SYC_H_OUT, 1}, {gp::SYC_C_OUT, 1}, {gp::SYC_C_ONEG, 1},
+                                               {gp::VDT_SER, 1}, {gp::SYC_CAM_LATENCY, 12}},
+         1,
+         {"digitizer", "digital", "12", "hsync only", "no", "no", " more ... ", U},
+         {"yes", "output", U, U, "unknown", "unknown", "not used", U, U, U, U, "output", U, U, "unknown",
+          "neg. edge trig", "yes", "no"},
+         {{gp::SYC_C_ONEG, 1}}},
+        // A csync input only: the pulses do not apply and keep their values.
+        {"CsyncInputOnly", digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_C_IN, 1}, {gp::SYC_C_ITTL, 1},
+                                                              {gp::VDT_SER, 1}},
+         0,
+         {"camera", "digital", U, "csync", "no", U, " more ... ", U},
+         {"no", U, U, U, U, U, U, U, U, U, U, "input", "TTL", "unknown", U, U, U, U}, {{gp::VDT_SER, 1}}},
+        {"NoKindNoMode",
+         {{gp::SYC_ANA, 0}, {gp::SYC_MD_CSYN, 0}, {gp::SYC_EXT_VSY, 1}, {gp::SYC_CAM_GEN, 0}}, 0,
+         {"digitizer", "unknown", "0", "unknown", "no", U, " more ... ", U},
+         {"no", U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U}, {{gp::SYC_EXT_VSY, 0}}},
+    };
+    for (const TextsCase& row : cases) {
+        SyncEditor editor({}, row.changes, row.other_outputs);
+        EXPECT_EQ(editor.texts(), row.main) << row.name;
+        editor.open_detail();
+        EXPECT_EQ(editor.texts(), row.detail) << row.name;
+        editor.expect_values(row.after, row.name);
+    }
+}
+
+TEST(SyncForm, UnusedItemsAreSkipped) {
+    SyncEditor editor({}, {});
+    std::vector<bool> skipped;
+    for (const ItemState& item : editor.session.top().items) skipped.push_back(item.skipped);
+    EXPECT_EQ(skipped, (std::vector<bool>{false, false, true, false, false, true, false, false}));
+}
+
+TEST(SyncForm, OtherOutputsDerivedWhenTheFormOpens) {
+    struct Case {
+        const char* name;
+        Changes changes;
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"NoModeClears", {{gp::SYC_MD_CSYN, 0}}, 1, 0},
+        {"CsyncWithHsyncOut", {{gp::SYC_H_OUT, 1}}, 0, 1},
+        {"CsyncInAndOut", {{gp::SYC_C_IN, 1}, {gp::SYC_C_OUT, 1}}, 0, 1},
+        {"CsyncOutOnlyLeavesIt", {{gp::SYC_C_OUT, 1}}, 0, 0},
+        {"CsyncFalseKeepsYes", {}, 1, 1},
+        {"HvsyncHsyncInAndOut", digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_H_IN, 1}, {gp::SYC_H_OUT, 1}}, 0, 1},
+        {"HvsyncCsyncOut", digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_C_OUT, 1}}, 0, 1},
+        {"HvsyncVsyncOutOnly", digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_V_OUT, 1}}, 0, 0},
+        {"HsyncOnlyVsyncOut", digital(gp::SYC_MD_HSYN) + Changes{{gp::SYC_V_OUT, 1}}, 0, 1},
+        {"HsyncOnlyHsyncOut", digital(gp::SYC_MD_HSYN) + Changes{{gp::SYC_H_OUT, 1}}, 0, 0},
+        {"VsyncOnlyHsyncOut", digital(gp::SYC_MD_VSYN) + Changes{{gp::SYC_H_OUT, 1}}, 0, 1},
+        {"VsyncOnlyVsyncInAndOut", digital(gp::SYC_MD_VSYN) + Changes{{gp::SYC_V_IN, 1}, {gp::SYC_V_OUT, 1}}, 0, 1},
+        // The first mode set decides.
+        {"CsyncBeforeHvsync", {{gp::SYC_MD_HVSY, 1}, {gp::SYC_C_OUT, 1}}, 0, 0},
+    };
+    for (const Case& row : cases) {
+        SyncEditor editor({}, row.changes, row.before);
+        EXPECT_EQ(editor.session.run.other_outputs_required, row.after) << row.name;
+    }
+}
+
+TEST(SyncForm, ExitCheckPointsToTheDetailForm) {
+    struct Case {
+        const char* name;
+        Options options;
+        Changes changes;
+        bool accepted;
+        std::vector<std::string> messages;
+    };
+    const Options csync_ttl = {option(opt::CSYN_IN_TTL_AV, 1), option(opt::CSYN_OUT_TTL_AV, 1)};
+    const Case cases[] = {
+        {"Defaults", {}, {}, true, {}},
+        {"DigitalWithoutDirection", {}, digital(gp::SYC_MD_CSYN), false, {MISSING, DIGITAL_HINT}},
+        {"CameraVsyncWithoutDirection", {}, digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_H_IN, 1}}, false,
+         {MISSING, DIGITAL_HINT}},
+        {"CsyncInputWithoutFormat", {}, digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_C_IN, 1}}, false,
+         {" - General parameter error (csync signal info.).", DIGITAL_HINT}},
+        {"CsyncInput", csync_ttl,
+         digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_C_IN, 1}, {gp::SYC_C_ITTL, 1}, {gp::SYC_C_IPOS, 1}}, true, {}},
+        {"SerrationNotSupported", csync_ttl,
+         digital(gp::SYC_MD_CSYN, 0) +
+             Changes{{gp::SYC_C_OUT, 1}, {gp::SYC_C_OTTL, 1}, {gp::SYC_C_OPOS, 1}, {gp::VDT_SER, 1}},
+         false, {" - Serration pulses on csync signal, not supported by digit.", DIGITAL_HINT}},
+    };
+    for (const Case& row : cases) {
+        SyncEditor editor(row.options, row.changes);
+        const Outcome outcome = editor.session.accept();
+        EXPECT_EQ(outcome.accepted, row.accepted) << row.name;
+        EXPECT_EQ(outcome.messages, row.messages) << row.name;
+        EXPECT_EQ(editor.session.depth(), row.accepted ? 1 : 2) << row.name;
+    }
+}
+
+using namespace sync_detail_item;
+
+constexpr int HSYNC_IO = IO_TYPE;
+constexpr int VSYNC_IO = IO_TYPE + GROUP_ITEMS;
+constexpr int CSYNC_IO = IO_TYPE + 2 * GROUP_ITEMS;
+
+TEST(SyncDetailForm, FieldChecks) {
+    const Changes hsync_only = digital(gp::SYC_MD_HSYN);
+    const FieldCase cases[] = {
+        {"OtherOutputsYes", {}, {}, OTHER_OUTPUTS, "YES", true, {}},
+        {"OtherOutputsOther", {}, {}, OTHER_OUTPUTS, "maybe", false, {INVALID}},
+        // A camera group's direction in two passes.
+        {"CameraHsyncInput", {}, hsync_only + Changes{{gp::SYC_H_OUT, 1}}, HSYNC_IO, "input", true, {},
+         {{gp::SYC_H_IN, 1}, {gp::SYC_H_OUT, 0}}},
+        {"CameraHsyncInAndOut", {option(opt::SYC_HSY_MAY_I_AND_O, 1)}, hsync_only, HSYNC_IO, "in & out", true, {},
+         {{gp::SYC_H_IN, 1}, {gp::SYC_H_OUT, 1}}},
+        {"CameraHsyncInAndOutNotSupported", {}, hsync_only, HSYNC_IO, "in & out", false,
+         {" - Hsync signal input AND output, not supported by digitizer."}, {{gp::SYC_H_IN, 1}, {gp::SYC_H_OUT, 1}}},
+        {"CameraHsyncCannotBeAnOutput", {}, hsync_only, HSYNC_IO, "output", false,
+         {" - Error in I/O type of synchronisation signal."}},
+        {"DigitizerHsyncOutput", {}, digital(gp::SYC_MD_HSYN, 0) + Changes{{gp::SYC_H_IN, 1}}, HSYNC_IO, "output",
+         true, {}, {{gp::SYC_H_IN, 0}, {gp::SYC_H_OUT, 1}}},
+        {"CameraHsyncNotUsed", {}, hsync_only, HSYNC_IO, "not used", false, {INVALID}},
+        // Any other group is an output or not used.
+        {"OtherVsyncOutput", {}, hsync_only, VSYNC_IO, "output", true, {}, {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 1}},
+         1},
+        {"OtherVsyncNotUsed", {}, hsync_only + Changes{{gp::SYC_V_OUT, 1}}, VSYNC_IO, "not used", true, {},
+         {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 0}}, 1},
+        {"OtherVsyncInput", {}, hsync_only, VSYNC_IO, "input", false, {INVALID}, {}, 1},
+        {"InputFormat", {option(opt::HSYN_IN_RS422_AV, 1)}, hsync_only + Changes{{gp::SYC_H_IN, 1}},
+         IO_TYPE + 1, "RS-422", true, {}, {{gp::SYC_H_I422, 1}, {gp::SYC_H_ITTL, 0}}},
+        {"InputFormatNotSupported", {}, hsync_only + Changes{{gp::SYC_H_IN, 1}}, IO_TYPE + 1, "RS-422", false,
+         {" - An input hsync signal in RS-422 format, not supp. by digit."}},
+        {"OutputPolarity", {}, digital(gp::SYC_MD_CSYN, 0) + Changes{{gp::SYC_C_OUT, 1}}, CSYNC_IO + 4,
+         "neg. edge trig", true, {}, {{gp::SYC_C_ONEG, 1}, {gp::SYC_C_OPOS, 0}}},
+        {"Serration", {option(opt::VDT_SERRATION_AVAIL, 1)}, {}, SERRATION, "yes", true, {}, {{gp::VDT_SER, 1}}},
+        {"SerrationNotSupported", {}, {}, SERRATION, "yes", false,
+         {" - Serration pulses on csync signal, not supported by digit."}},
+        {"EqualisationNo", {}, {{gp::VDT_EQU, 1}}, EQUALISATION, "no", true, {}, {{gp::VDT_EQU, 0}}},
+    };
+    for (const FieldCase& row : cases) expect_field_case(row, true);
+}
+
+TEST(SyncDetailForm, Lists) {
+    using R = std::vector<std::string>;
+    const Changes hsync_only = digital(gp::SYC_MD_HSYN);
+    const Options both_ways = {option(opt::SYC_HSY_MAY_I_AND_O, 1)};
+    const ListCase cases[] = {
+        {"OtherOutputs", {}, {}, OTHER_OUTPUTS, R{"no", "yes"}},
+        {"HsyncDrivenByTheDigitizer", both_ways, digital(gp::SYC_MD_HSYN, 0), HSYNC_IO, R{"output"}, 1},
+        {"HsyncFromTheCamera", both_ways, hsync_only, HSYNC_IO, R{"input"}},
+        {"HsyncFromTheCameraForOthersToo", both_ways, hsync_only, HSYNC_IO, R{"input", "in & out"}, 1},
+        {"HsyncFromTheCameraNeverBothWays", {}, hsync_only, HSYNC_IO, R{"input"}, 1},
+        {"VsyncFromAnExternalCircuit", {}, digital(gp::SYC_MD_HSYN, 0) + Changes{{gp::SYC_EXT_VSY, 1}}, VSYNC_IO,
+         R{"input"}},
+        {"VsyncForOthersOnly", {}, hsync_only, VSYNC_IO, R{"output", "not used"}, 1},
+        {"HsyncInputFormat", {option(opt::HSYN_IN_TTL_AV, 1)}, hsync_only, IO_TYPE + 1, R{"TTL"}},
+        {"HsyncInputFormats", {option(opt::HSYN_IN_TTL_AV, 1), option(opt::HSYN_IN_RS422_AV, 1)}, hsync_only,
+         IO_TYPE + 1, R{"TTL", "RS-422"}},
+        {"HsyncInputPolarity", {option(opt::HSYN_IN_POS_POL_AV, 0)}, hsync_only, IO_TYPE + 2, R{"neg. edge trig"}},
+        {"VsyncOutputFormat", {option(opt::VSYN_OUT_RS422_AV, 1)}, hsync_only, VSYNC_IO + 3, R{"RS-422"}},
+        {"CsyncOutputPolarity", {option(opt::CSYN_OUT_POS_POL_AV, 0), option(opt::CSYN_OUT_NEG_POL_AV, 1)},
+         hsync_only, CSYNC_IO + 4, R{"neg. edge trig"}},
+        {"CsyncOutputFormatNone", {}, hsync_only, CSYNC_IO + 3, R{}},
+        {"Serration", {option(opt::VDT_SERRATION_AVAIL, 1)}, {}, SERRATION, R{"no", "yes"}},
+        {"SerrationNotSupported", {option(opt::VDT_SERRATION_AVAIL, 0)}, {}, SERRATION, R{"no"}},
+        {"Equalisation", {option(opt::VDT_EQUALIZAT_AVAIL, 1)}, {}, EQUALISATION, R{"no", "yes"}},
+        {"EqualisationNotSupported", {option(opt::VDT_EQUALIZAT_AVAIL, 0)}, {}, EQUALISATION, R{"no"}},
+    };
+    for (const ListCase& row : cases) expect_list_case(row, true);
+}
+
+// Digital hsync only from the camera, accepted by the digitizer: a form
+// that can be accepted and whose vsync group is closed.
+Changes valid_hsync_only() {
+    return digital(gp::SYC_MD_HSYN) + Changes{{gp::SYC_H_IN, 1}, {gp::SYC_H_ITTL, 1}, {gp::SYC_H_IPOS, 1}};
+}
+const Options hsync_ttl = {option(opt::HSYN_IN_TTL_AV, 1), option(opt::VSYN_OUT_TTL_AV, 1)};
+
+TEST(SyncDetailForm, CancelPutsBackWhatItChanged) {
+    SyncEditor editor(hsync_ttl, valid_hsync_only());
+    const ValueSet before = editor.session.form_copy;
+    editor.open_detail();
+    ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
+    ASSERT_TRUE(editor.set(VSYNC_IO, "output").accepted);
+    ASSERT_TRUE(editor.set(VSYNC_IO + 3, "TTL").accepted);
+    EXPECT_EQ(editor.session.form_copy[gp::SYC_V_OUT].value, 1u);
+    editor.session.cancel();
+    ASSERT_EQ(editor.session.form().id, FormId::sync);
+    EXPECT_EQ(editor.session.run.other_outputs_required, 0);
+    for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+        EXPECT_EQ(editor.session.form_copy[i].value, before[i].value) << general_parameter_name(i);
+}
+
+TEST(SyncDetailForm, AcceptKeepsUntilTheMainFormIsCancelled) {
+    SyncEditor editor(hsync_ttl, valid_hsync_only());
+    editor.open_detail();
+    ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
+    ASSERT_TRUE(editor.set(VSYNC_IO, "output").accepted);
+    ASSERT_TRUE(editor.session.accept().accepted);
+    ASSERT_EQ(editor.session.form().id, FormId::sync);
+    EXPECT_EQ(editor.session.form_copy[gp::SYC_V_OUT].value, 1u);
+    EXPECT_EQ(editor.session.run.other_outputs_required, 1);
+    editor.session.cancel();
+    EXPECT_EQ(editor.session.editor_copy[gp::SYC_V_OUT].value, 0u);
+    EXPECT_EQ(editor.session.run.other_outputs_required, 0);
+}
+
+// "yes" persists into the next opening when the directions no longer tell
+// (a vsync output in hsync-only mode tells by itself).
+TEST(SyncDetailForm, OtherOutputsPersistIntoTheNextOpening) {
+    SyncEditor editor(hsync_ttl, valid_hsync_only());
+    editor.open_detail();
+    ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
+    ASSERT_TRUE(editor.session.accept().accepted);
+    ASSERT_TRUE(editor.session.accept().accepted);
+    ASSERT_EQ(editor.session.form().id, FormId::summary);
+    editor.session.press(summary_item::SYNC);
+    editor.open_detail();
+    EXPECT_EQ(editor.session.item_text(OTHER_OUTPUTS), "yes");
+    EXPECT_EQ(editor.session.item_text(VSYNC_IO), "not used");
+}
+
+}  // namespace
+}  // namespace grabtune::rule_test
