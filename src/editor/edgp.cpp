@@ -177,6 +177,12 @@ ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
     return list;
 }
 
+std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
+    if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
+    for (const ChoicePair& flag : flags) values[flag.index].value = 0;
+    return value_texts[vt::UNUSED];
+}
+
 int edgp_format_frequency(double hz, std::string& text) {
     if (!std::isfinite(hz)) {
         text = "** overflow **";

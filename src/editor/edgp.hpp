@@ -81,6 +81,11 @@ int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& val
 // pair order.
 ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs);
 
+// A group that may not apply: while it applies, its flag text ("unknown"
+// when no flag is set); otherwise every flag is set to 0 and it shows
+// "unused".
+std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags);
+
 // A frequency in hertz as five significant digits and its unit ("25.000 MHz");
 // returns 1, or 0 for "** overflow **". Below 0.1 Hz: "0.0000 Hz".
 int edgp_format_frequency(double hz, std::string& text);

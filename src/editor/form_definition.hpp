@@ -76,6 +76,9 @@ struct FormRules {
     // text (and form text) from the values. The session then skips the
     // fields that show "unused".
     void (*refresh)(EditorSession&) = nullptr;
+    // After the refresh and the generic skipping: the fields the form skips
+    // besides those (set `top().items[i].skipped`).
+    void (*skip)(EditorSession&) = nullptr;
     // The validation of a changed field whose text is the item's text: true
     // accepts it (the form is refreshed), false keeps the cursor there.
     bool (*check)(EditorSession&, int item) = nullptr;

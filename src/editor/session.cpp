@@ -50,6 +50,7 @@ void EditorSession::refresh() {
         if (spec.kind == ItemKind::field) item.skipped = spec.display_only || is_unused_text(item.text);
         item.changed = false;
     }
+    if (definition.rules.skip) definition.rules.skip(*this);
 }
 
 void EditorSession::push(FormId id) {

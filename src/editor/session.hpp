@@ -69,6 +69,7 @@ struct OpenForm {
 // Values the editor keeps for the whole run (never saved).
 struct EditorRunValues {
     int other_outputs_required = 0;
+    int exposure_required = 0;
     double exposure_clock_hz = 0;
     double t0_seconds = 0;
     double t1_seconds = 0;

@@ -126,9 +126,15 @@ void press(Form& form, Item& item) {
     }
 }
 
-// When the current item is the only selectable one, the cursor comes back
-// to it: a changed field is checked as on leaving it, and entered afresh.
+// A changed field is checked before the target is chosen, since its check
+// may change which items can be selected. When the current item is the only
+// selectable one, the cursor comes back to it and enters it afresh.
 void move_by(Form& form, int step) {
+    Item* item = form_current(form);
+    if (item && item->kind == ItemKind::field && item->changed && !form_check_field(form, *item)) {
+        apply_next_item(form);
+        return;
+    }
     int target = find_selectable(form, form.current, step);
     if (target < 0) return;
     if (target != form.current) {

@@ -114,7 +114,7 @@ TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
     ASSERT_TRUE(open_summary());
     term->send_key(Key::F10);
     ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
-    EXPECT_TRUE(term->wait_for_text("camera type"));  // the report's rows may follow its title
+    EXPECT_TRUE(term->wait_for_text("camera type"));  // the report arrives after its title
     term->send_key(Key::Enter);
     ASSERT_TRUE(message("Select the appropriate menu to correct error"));
     ASSERT_TRUE(term->wait_for_text_gone("Select the appropriate menu"));

@@ -36,6 +36,21 @@ TEST(FormCursor, TabOnTheOnlySelectableFieldChecksIt) {
     EXPECT_EQ(f.first, "y");
 }
 
+// A check that makes the next field selectable: Tab goes on to it.
+TEST(FormCursor, TabChoosesTheNextItemAfterTheCheck) {
+    TwoFields f;
+    sf_opt(*f.two, FieldOption::skip, true);
+    f.one->validation = [&f](Form&, Item&) {
+        sf_opt(*f.two, FieldOption::skip, false);
+        return 1;
+    };
+    ScreenScript script;
+    script.type("x").press(key::TAB).type("z").press(key::F10);
+    EXPECT_EQ(fm_proc(0, *f.form), FM_ACCEPT);
+    EXPECT_EQ(f.first, "x");
+    EXPECT_EQ(f.second, "z");
+}
+
 TEST(FormCursor, TheItemABoundHandlerAsksForBecomesCurrentAtOnce) {
     TwoFields f;
     et_rplevnt(key::F2, [](EventContext& context) {

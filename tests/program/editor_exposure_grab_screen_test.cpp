@@ -1,0 +1,150 @@
+// The exposure and grab forms on the screen, on KESTREL-CX at its defaults
+// (10 MHz pixel clock): each opens from the summary and commits into its
+// button label; the exposure timers' seconds and counts follow each other;
+// the left double click lists in the exposure form but not in the grab form.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor_screen_fixture.hpp"
+
+namespace grabtune::harness {
+namespace {
+
+constexpr const char* EXPOSURE_TITLE = " Exposure signal information ";
+constexpr const char* GRAB_TITLE = " Grab mode information ";
+constexpr int EXPOSURE_BUTTON = 5, GRAB_BUTTON = 6;
+
+// The exposure window's interior starts at screen row 2, column 11; the
+// timers' seconds at interior column 20, their counts at 35.
+constexpr int EXPOSURE_TOP = 2, EXPOSURE_LEFT = 11;
+constexpr int T0_ROW = EXPOSURE_TOP + 17, T1_ROW = EXPOSURE_TOP + 18;
+constexpr int SECONDS_COL = EXPOSURE_LEFT + 20, COUNT_COL = EXPOSURE_LEFT + 35;
+constexpr int CLOCK_USED_ROW = EXPOSURE_TOP + 4, CLOCK_USED_COL = EXPOSURE_LEFT + 3 + 20;
+// The grab window's interior starts at screen row 4, column 10.
+constexpr int GRAB_MODE_ROW = 4 + 1, GRAB_MODE_COL = 10 + 3 + 13;
+
+class ExposureAndGrab : public EditorScreens {
+protected:
+    ExposureAndGrab() { product = 1; }
+
+    void open(int button, const char* title) {
+        ASSERT_TRUE(open_summary());
+        open_button(button);
+        ASSERT_TRUE(term->wait_for_text(title));
+        ASSERT_TRUE(term->wait_until_stable());
+    }
+    // Types into the current field and leaves it with Tab.
+    void enter(const std::string& text) {
+        type(text);
+        term->send_key(Key::Tab);
+    }
+    // A periodic exposure on the pixel clock, TTL and positive: the cursor
+    // ends on the first timer's seconds.
+    void describe_periodic_exposure() {
+        enter("yes");
+        ASSERT_TRUE(shows(CLOCK_USED_ROW - 1, CLOCK_USED_COL, "unknown"));
+        enter("synchr. to pixel clk");
+        ASSERT_TRUE(shows(CLOCK_USED_ROW, CLOCK_USED_COL, "bclk / 1"));
+        term->send_key(Key::Tab);
+        enter("periodic");
+        enter("TTL");
+        enter("pos. edge trig");
+        ASSERT_TRUE(shows(T0_ROW, COUNT_COL, "0     "));
+        ASSERT_TRUE(term->wait_until_stable());
+        ASSERT_EQ(term->cursor(), (Position{T0_ROW, SECONDS_COL}));
+    }
+};
+
+TEST_F(ExposureAndGrab, TheExposureFormCommitsIntoItsButtonLabel) {
+    ASSERT_TRUE(open_summary());
+    ASSERT_TRUE(summary_shows(EXPOSURE_BUTTON, "not used            "));
+    open_button(EXPOSURE_BUTTON);
+    ASSERT_TRUE(term->wait_for_text(EXPOSURE_TITLE));
+    describe_periodic_exposure();
+    enter("0.001");
+    term->send_key(Key::Tab);
+    enter("0.002");
+    ASSERT_TRUE(shows(T1_ROW, COUNT_COL, "20000"));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone(EXPOSURE_TITLE));
+    EXPECT_TRUE(summary_shows(EXPOSURE_BUTTON, "periodic  generated "));
+}
+
+TEST_F(ExposureAndGrab, TheTimersSecondsAndCountsFollowEachOther) {
+    open(EXPOSURE_BUTTON, EXPOSURE_TITLE);
+    describe_periodic_exposure();
+    enter("0.001");
+    ASSERT_TRUE(shows(T0_ROW, COUNT_COL, "10000 "));
+    enter("2500");  // the count: the seconds follow
+    ASSERT_TRUE(shows(T0_ROW, SECONDS_COL, "0.00025 "));
+    // A divider keeps the seconds; the count follows.
+    term->send_key(Key::BackTab, 6);
+    ASSERT_TRUE(term->wait_until_stable());
+    ASSERT_EQ(term->cursor(), (Position{CLOCK_USED_ROW, CLOCK_USED_COL}));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│bclk / 128"));
+    term->send_key(Key::Down, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(shows(CLOCK_USED_ROW, CLOCK_USED_COL, "bclk / 4"));
+    EXPECT_TRUE(shows(T0_ROW, COUNT_COL, "625 "));
+    EXPECT_TRUE(shows(T0_ROW, SECONDS_COL, "0.00025 "));
+}
+
+TEST_F(ExposureAndGrab, TheExposureRefusesSecondsWithoutACount) {
+    open(EXPOSURE_BUTTON, EXPOSURE_TITLE);
+    describe_periodic_exposure();
+    enter("-1");
+    ASSERT_TRUE(message("Invalid parameter value"));
+    ASSERT_TRUE(term->wait_for_text_gone("Invalid parameter value"));
+    enter("0.5");  // replaces the refused text
+    EXPECT_TRUE(shows(T0_ROW, COUNT_COL, "5000000"));
+}
+
+TEST_F(ExposureAndGrab, TheGrabFormCommitsIntoItsButtonLabel) {
+    ASSERT_TRUE(open_summary());
+    ASSERT_TRUE(summary_shows(GRAB_BUTTON, "continuous   "));
+    open_button(GRAB_BUTTON);
+    ASSERT_TRUE(term->wait_for_text(GRAB_TITLE));
+    enter("with trigger");
+    ASSERT_TRUE(term->wait_for_text("unknown"));
+    term->send_key(Key::Tab);  // "any field" stays
+    enter("hardware");
+    enter("next frame");
+    term->send_key(Key::F2);  // the product's trigger inputs
+    ASSERT_TRUE(term->wait_for_text("│OPTO_IN1"));
+    term->send_key(Key::Down, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("│OPTO_IN1"));
+    ASSERT_TRUE(term->wait_for_text("OPTO_IN0"));
+    term->send_key(Key::Tab);  // the cursor moves on after a pick
+    enter("TTL");
+    enter("pos. edge trig");
+    ASSERT_TRUE(term->wait_until_stable());
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone(GRAB_TITLE));
+    EXPECT_TRUE(summary_shows(GRAB_BUTTON, "with trigger"));
+}
+
+TEST_F(ExposureAndGrab, TheDoubleClickListsInTheExposureFormOnly) {
+    open(GRAB_BUTTON, GRAB_TITLE);
+    ASSERT_TRUE(term->double_click(Button::Left, GRAB_MODE_ROW, GRAB_MODE_COL + 1));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_FALSE(term->contains("│with trigger"));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│with trigger"));
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone("│with trigger"));
+    ASSERT_TRUE(cancel_form());
+    ASSERT_TRUE(term->wait_for_text_gone(GRAB_TITLE));
+
+    term->send_key(Key::BackTab);  // the cursor is back on the grab button
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(EXPOSURE_TITLE));
+    ASSERT_TRUE(term->wait_until_stable());
+    ASSERT_TRUE(term->double_click(Button::Left, EXPOSURE_TOP + 1, EXPOSURE_LEFT + 3 + 28 + 1));
+    EXPECT_TRUE(term->wait_for_text("│yes"));
+}
+
+}  // namespace
+}  // namespace grabtune::harness
