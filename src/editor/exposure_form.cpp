@@ -157,21 +157,12 @@ void open_exposure(EditorSession& session) {
 }
 
 ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = std::move(prompt);
-    item.picture = std::move(picture);
-    return item;
+    return field_item(name, row, col, std::move(prompt), std::move(picture), false);
 }
 
 ItemSpec choice_field(const char* name, int row, int col, std::string prompt, std::string picture,
                       std::string help = {}) {
-    ItemSpec item = field(name, row, col, std::move(prompt), std::move(picture));
-    item.choice = true;
-    item.help = std::move(help);
-    return item;
+    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
 }
 
 ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {

@@ -61,15 +61,7 @@ const char* const ACTIVATION_HELP =
     "              second next frame from trigger.";
 
 ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = std::move(prompt);
-    item.picture = std::move(picture);
-    item.choice = true;
-    item.help = std::move(help);
-    return item;
+    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
 }
 
 FormDefinition make_grab() {

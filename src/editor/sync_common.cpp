@@ -66,15 +66,7 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
 
 ItemSpec sync_choice_field(const char* name, int row, int col, const char* prompt, const char* picture,
                            const char* help) {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = prompt;
-    item.picture = picture;
-    item.choice = true;
-    item.help = help;
-    return item;
+    return field_item(name, row, col, prompt, picture, true, help);
 }
 
 }  // namespace grabtune

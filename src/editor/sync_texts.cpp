@@ -23,9 +23,7 @@ std::string yes_no(bool yes) { return value_texts[yes ? vt::YES : vt::NO]; }
 
 // The text of the first flag of a group that is 1, or `otherwise`.
 std::string first_set(const ValueSet& values, std::initializer_list<ChoicePair> flags, int otherwise) {
-    for (const ChoicePair& flag : flags)
-        if (flag_set(values, flag.index)) return value_texts[flag.text];
-    return value_texts[otherwise];
+    return edgp_flag_text(values, std::span<const ChoicePair>(flags.begin(), flags.size()), otherwise);
 }
 
 // Format and polarity of one side of a signal; a side not in use shows
