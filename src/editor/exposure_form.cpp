@@ -160,11 +160,6 @@ ItemSpec field(const char* name, int row, int col, std::string prompt, std::stri
     return field_item(name, row, col, std::move(prompt), std::move(picture), false);
 }
 
-ItemSpec choice_field(const char* name, int row, int col, std::string prompt, std::string picture,
-                      std::string help = {}) {
-    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
-}
-
 ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {
     ItemSpec item = field(name, row, col, std::move(prompt), std::move(picture));
     item.display_only = true;
@@ -182,23 +177,23 @@ ItemSpec timer_field(const char* name, int row, int col, std::string picture, co
 
 std::vector<ItemSpec> exposure_items() {
     return {
-        choice_field("exposure_signal_required", 1, 3, "Exposure signal required:   ", "AAAAA"),
-        choice_field("exp_clock_type", 3, 3, "Exp. clock type:    ", "AAAAAAAAAAAAAAAAAAAAAA",
-                     "Select the clock type signal used to generate the exposure signal. It can be synchronous "
-                     "or not to the pixel clock."),
-        choice_field("clock_freq_used", 4, 3, "Clock freq. used:   ", "XXXXXXXXXX",
-                     "Select the right clock frequency, based on the range of exposure timing desired."),
+        choice_item("exposure_signal_required", 1, 3, "Exposure signal required:   ", "AAAAA"),
+        choice_item("exp_clock_type", 3, 3, "Exp. clock type:    ", "AAAAAAAAAAAAAAAAAAAAAA",
+                    "Select the clock type signal used to generate the exposure signal. It can be synchronous "
+                    "or not to the pixel clock."),
+        choice_item("clock_freq_used", 4, 3, "Clock freq. used:   ", "XXXXXXXXXX",
+                    "Select the right clock frequency, based on the range of exposure timing desired."),
         display_field("base_clk_freq", 4, 35, "base clk freq.:   ", "XXXXXXXXXX"),
-        choice_field("generation_mode", 7, 3, "Generation mode:   ", "AAAAAAAAAAAAAAAA",
-                     "Select the correct mode, if the exposure signal is generated in a periodic manner or on a "
-                     "trigger event"),
-        choice_field("trigger_type", 9, 19, "", "AAAAAAAAAAAA"),
-        choice_field("trigger_format", 10, 9, "Format:   ", "XXXXXXX"),
-        choice_field("trigger_polarity", 10, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
-        choice_field("output_format", 13, 9, "Format:   ", "XXXXXXX"),
-        choice_field("output_polarity", 13, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
-        choice_field("exposure_signal_delayed_from_trigger_event", 15, 3,
-                     "Exposure signal delayed from trigger event:   ", "AAAAAAA"),
+        choice_item("generation_mode", 7, 3, "Generation mode:   ", "AAAAAAAAAAAAAAAA",
+                    "Select the correct mode, if the exposure signal is generated in a periodic manner or on a "
+                    "trigger event"),
+        choice_item("trigger_type", 9, 19, "", "AAAAAAAAAAAA"),
+        choice_item("trigger_format", 10, 9, "Format:   ", "XXXXXXX"),
+        choice_item("trigger_polarity", 10, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
+        choice_item("output_format", 13, 9, "Format:   ", "XXXXXXX"),
+        choice_item("output_polarity", 13, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
+        choice_item("exposure_signal_delayed_from_trigger_event", 15, 3,
+                    "Exposure signal delayed from trigger event:   ", "AAAAAAA"),
         display_field("t0_name", 17, 3, "", "AAAAAAAAAAAAAA"),
         timer_field("t0_seconds", 17, 20, SECONDS_PICTURE, SECONDS_HELP),
         timer_field("t0_clk", 17, 35, "XXXXXXXXXX", COUNT_HELP),

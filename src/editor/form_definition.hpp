@@ -124,6 +124,9 @@ const std::string& item_message_line(const FormDefinition& form, const ItemSpec&
 // A data field of a form's table, its prompt right before its data.
 ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, bool choice,
                     std::string help = {});
+// The same for a choice field, which offers a list.
+ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture,
+                     std::string help = {});
 
 // The definitions, one unit each.
 const FormDefinition& summary_form_definition();

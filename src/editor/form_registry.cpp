@@ -1,4 +1,3 @@
-#include <cstring>
 #include <utility>
 
 #include "editor/form_definition.hpp"
@@ -41,6 +40,10 @@ ItemSpec field_item(const char* name, int row, int col, std::string prompt, std:
     item.choice = choice;
     item.help = std::move(help);
     return item;
+}
+
+ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
+    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
 }
 
 }  // namespace grabtune

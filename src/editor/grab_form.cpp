@@ -60,10 +60,6 @@ const char* const ACTIVATION_HELP =
     "  imm & skip: camera timing resetted, grab on   \n"
     "              second next frame from trigger.";
 
-ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
-    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
-}
-
 FormDefinition make_grab() {
     FormDefinition form;
     form.id = FormId::grab;
@@ -75,14 +71,16 @@ FormDefinition make_grab() {
     form.title = " Grab mode information ";
     form.memory_text = "Insufficient memory to get the grab information menu!!";
     form.items = {
-        field("grab_mode", 1, 3, "Grab mode:   ", "AAAAAAAAAAAAAAAA",
-              "Based on the desired grab action, select the appropriated choice"),
-        field("starting_on", 3, 3, "Starting on:  ", "AAAAAAAAAAAAA", "Identify the first field to be grabbed"),
-        field("trigger_type", 5, 3, "Trigger type:  ", "AAAAAAAAA", "Identify the trigger type event"),
-        field("grab_activation_mode", 7, 3, "Grab activation mode:  ", "AAAAAAAAAAAAAAAAAAAAAA", ACTIVATION_HELP),
-        field("signal", 13, 3, "Signal:  ", "XXXXXXXXXXXXX", "Identify the HW signal used to trig the grab start"),
-        field("format", 15, 3, "Format:  ", "XXXXXXX", ""),
-        field("polarity", 15, 23, "Polarity:  ", "AAAAAAAAAAAAAAA", ""),
+        choice_item("grab_mode", 1, 3, "Grab mode:   ", "AAAAAAAAAAAAAAAA",
+                    "Based on the desired grab action, select the appropriated choice"),
+        choice_item("starting_on", 3, 3, "Starting on:  ", "AAAAAAAAAAAAA", "Identify the first field to be grabbed"),
+        choice_item("trigger_type", 5, 3, "Trigger type:  ", "AAAAAAAAA", "Identify the trigger type event"),
+        choice_item("grab_activation_mode", 7, 3, "Grab activation mode:  ", "AAAAAAAAAAAAAAAAAAAAAA",
+                    ACTIVATION_HELP),
+        choice_item("signal", 13, 3, "Signal:  ", "XXXXXXXXXXXXX",
+                    "Identify the HW signal used to trig the grab start"),
+        choice_item("format", 15, 3, "Format:  ", "XXXXXXX", ""),
+        choice_item("polarity", 15, 23, "Polarity:  ", "AAAAAAAAAAAAAAA", ""),
     };
     form.background = {{9, 2, "", 49}, {11, 3, "Trigger signal characteristic", 0, true}};
     form.double_click_lists = false;

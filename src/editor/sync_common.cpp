@@ -64,9 +64,4 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
     return list;
 }
 
-ItemSpec sync_choice_field(const char* name, int row, int col, const char* prompt, const char* picture,
-                           const char* help) {
-    return field_item(name, row, col, prompt, picture, true, help);
-}
-
 }  // namespace grabtune

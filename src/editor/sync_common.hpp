@@ -2,7 +2,7 @@
 // options of each digital sync signal's group of items, whether a signal is
 // one the camera exchanges with the digitizer (a camera group) and who
 // drives it, the options that allow a sync kind with the analog video type,
-// and the shape of their choice fields and lists.
+// and the shape of their choice lists.
 #pragma once
 
 #include <array>
@@ -54,8 +54,5 @@ const AnalogVideoOptions* analog_video_options(const ValueSet& values);
 inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
 // A list of these value texts, in order.
 ChoiceRows sync_rows(std::initializer_list<int> slots);
-// A choice field of either form.
-ItemSpec sync_choice_field(const char* name, int row, int col, const char* prompt, const char* picture,
-                           const char* help = "");
 
 }  // namespace grabtune

@@ -121,11 +121,11 @@ constexpr const char* IO_TYPE_HELP =
 
 // The five items of a signal group, at the rows below its title.
 void add_group(std::vector<ItemSpec>& items, const char* const names[GROUP_ITEMS], int title_row) {
-    items.push_back(sync_choice_field(names[0], title_row, 12, "I/O type:  ", "XXXXXXXXX", IO_TYPE_HELP));
-    items.push_back(sync_choice_field(names[1], title_row + 1, 6, "Format:    ", "XXXXXXX"));
-    items.push_back(sync_choice_field(names[2], title_row + 2, 6, "Polarity:  ", "AAAAAAAAAAAAAAA"));
-    items.push_back(sync_choice_field(names[3], title_row + 1, 38, "Format:    ", "XXXXXXX"));
-    items.push_back(sync_choice_field(names[4], title_row + 2, 38, "Polarity:  ", "AAAAAAAAAAAAAAA"));
+    items.push_back(choice_item(names[0], title_row, 12, "I/O type:  ", "XXXXXXXXX", IO_TYPE_HELP));
+    items.push_back(choice_item(names[1], title_row + 1, 6, "Format:    ", "XXXXXXX"));
+    items.push_back(choice_item(names[2], title_row + 2, 6, "Polarity:  ", "AAAAAAAAAAAAAAA"));
+    items.push_back(choice_item(names[3], title_row + 1, 38, "Format:    ", "XXXXXXX"));
+    items.push_back(choice_item(names[4], title_row + 2, 38, "Polarity:  ", "AAAAAAAAAAAAAAA"));
 }
 
 std::vector<ItemSpec> detail_items() {
@@ -136,19 +136,19 @@ std::vector<ItemSpec> detail_items() {
     static const char* const csync[] = {"csync_io_type", "csync_in_format", "csync_in_polarity", "csync_out_format",
                                         "csync_out_polarity"};
     std::vector<ItemSpec> items;
-    items.push_back(sync_choice_field("other_digital_output_signal_require", 1, 3,
-                                      "Other digital output signal require:  ", "AAAA",
-                                      "Identify if other digital signals are required in the digitizer-camera "
-                                      "interface. (send to external circuit, other than camera)"));
+    items.push_back(choice_item("other_digital_output_signal_require", 1, 3,
+                                "Other digital output signal require:  ", "AAAA",
+                                "Identify if other digital signals are required in the digitizer-camera "
+                                "interface. (send to external circuit, other than camera)"));
     add_group(items, hsync, 4);
     add_group(items, vsync, 8);
     add_group(items, csync, 12);
-    items.push_back(sync_choice_field("serr_pulses", 18, 3, "Serr. pulses:  ", "AAAAAAA",
-                                      "Identify if the serration pulses are required in the digital output csync "
-                                      "signal"));
-    items.push_back(sync_choice_field("equal_pulses", 18, 28, "Equal. pulses:  ", "AAAAAAA",
-                                      "Identify if the equalization pulses are required in the digital output "
-                                      "csync signal"));
+    items.push_back(choice_item("serr_pulses", 18, 3, "Serr. pulses:  ", "AAAAAAA",
+                                "Identify if the serration pulses are required in the digital output csync "
+                                "signal"));
+    items.push_back(choice_item("equal_pulses", 18, 28, "Equal. pulses:  ", "AAAAAAA",
+                                "Identify if the equalization pulses are required in the digital output "
+                                "csync signal"));
     return items;
 }
 
