@@ -10,7 +10,9 @@ CellGrid::CellGrid(int rows_, int cols_, Attr attr)
 
 void grid_put(CellGrid& grid, int row, int col, char32_t code, Attr attr) {
     if (!grid.contains(row, col)) return;
-    if (code < 0x20 || code == 0x7f) code = cp437_glyph(static_cast<unsigned char>(code));
+    // Control characters never reach the terminal, where they would act:
+    // C0, DEL and C1 show as the glyphs of those code page positions.
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0)) code = cp437_glyph(static_cast<unsigned char>(code));
     grid.at(row, col) = Cell{code, attr};
 }
 

@@ -52,6 +52,17 @@ TEST(ScreenGrid, WindowsOverlapInTheOrderShownAndLeaveTheScreenWhenHidden) {
     EXPECT_EQ(attr_at(2, 14), Attr::desktop);
 }
 
+TEST(ScreenGrid, ControlCharactersFromTextsAreDrawnAsGlyphsNeverRaw) {
+    ScreenScript script;
+    // ESC, a C1 CSI ("\xc2\x9b" in UTF-8) and DEL, as a file's text may hold them.
+    auto window = shown_window(WindowSpec{.row = 1, .col = 0, .height = 3, .width = 20, .title = {}},
+                               "a\x1b]0;x\x07" "b\xc2\x9b" "2Jc\x7f");
+    for (const Cell& cell : screen_cells().cells) {
+        EXPECT_FALSE(cell.code < 0x20 || (cell.code >= 0x7f && cell.code < 0xa0)) << static_cast<unsigned>(cell.code);
+    }
+    EXPECT_EQ(rows(2, 1), (std::vector<std::string>{"│a←]0;x•b¢2Jc⌂     │"}));
+}
+
 TEST(ScreenGrid, AFormDrawsTheCurrentFieldHighlightedAndAnInactiveOneGreyed) {
     std::string first = "one", second = "two";
     auto form = fm_def(2, 5, 5, 30, Attr::normal, Border::single_line, " Form ");
