@@ -110,12 +110,13 @@ int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::s
             match = &pair;
             break;
         }
-    if (match == nullptr) {
-        if (is_unused_text(text)) return 1;
+    // "unused" sets nothing (a mode 1 group stays cleared); the rule still
+    // judges what that leaves.
+    if (match == nullptr && !is_unused_text(text)) {
         session.message(EDGP_INVALID_VALUE);
         return 0;
     }
-    if (match->index != EDGP_NONE) {
+    if (match != nullptr && match->index != EDGP_NONE) {
         if (mode == 1) {
             values[match->index].value = 1;
         } else if (mode == 2) {

@@ -61,8 +61,10 @@ TEST_F(EdgpChecks, ModeOneSetsTheMatchingFlagOfTheGroup) {
     const ChoiceCase cases[] = {
         {"AREA SCAN", 1, {1, 0, 0, 0}, {}},
         {"Line Scan", 1, {0, 1, 0, 0}, {}},
-        {"unused", 1, {0, 0, 0, 0}, {}},  // the whole group cleared
-        {"UNUSED", 1, {0, 0, 0, 0}, {}},
+        // "unused" clears the whole group, and the rule refuses a camera
+        // without a type.
+        {"unused", 0, {0, 0, 0, 0}, {" - General parameter error (camera type). "}},
+        {"UNUSED", 0, {0, 0, 0, 0}, {" - General parameter error (camera type). "}},
         {"round scan", 0, {0, 0, 0, 0}, {"Invalid parameter value"}},  // left cleared
         // The rule refuses what the digitizer lacks.
         {"frame scan", 0, {0, 0, 1, 0}, {" - Frame scan camera type, not supported by digitizer. "}},
@@ -74,6 +76,11 @@ TEST_F(EdgpChecks, ModeOneSetsTheMatchingFlagOfTheGroup) {
         EXPECT_EQ(flags, c.flags) << c.text;
         EXPECT_EQ(outcome_messages, c.messages) << c.text;
     }
+    // A group whose rule allows it to be all 0 takes "unused".
+    constexpr std::array<ChoicePair, 2> computed{{{gp::DEF_VAL0, vt::YES}, {gp::DEF_VAL1, vt::NO}}};
+    EXPECT_EQ(choice("Unused", 1, computed), 1);
+    EXPECT_EQ(value(gp::DEF_VAL0) + value(gp::DEF_VAL1), 0u);
+    EXPECT_TRUE(outcome_messages.empty());
 }
 
 TEST_F(EdgpChecks, ModeTwoStoresThePositionAndUnusedLeavesTheValue) {

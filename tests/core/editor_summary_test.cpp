@@ -97,7 +97,8 @@ TEST_F(Summary, CommitClearsTheMatchFlagOnlyWhenSomethingChanged) {
     EXPECT_EQ(model.general_parameters[gp::GEN_MATCH_HW].value, 1u);
 
     session.open_summary();
-    EXPECT_TRUE(set("camera_type", "unused").accepted);  // clears the group: the rule refuses
+    EXPECT_FALSE(set("camera_type", "unused").accepted);  // clears the group: the rule refuses
+    EXPECT_EQ(session.editor_copy[gp::CT_AS].value, 0u);
     session.cancel();
     EXPECT_EQ(model.general_parameters[gp::CT_AS].value, 1u);  // cancel commits nothing
 

@@ -95,11 +95,15 @@ TEST(DcftoolEdit, AnAcceptAfterALoadWithErrorsPrintsTheReport) {
 }
 
 TEST(DcftoolEdit, CancelAsksAndDropsTheChanges) {
-    RunResult r = dcftool({"edit", kMono, "-"}, "set 0 unused\nvalues\ncancel\n");
+    ScratchDir dir;
+    const std::string out = dir.file("out.dcf");
+    RunResult r = dcftool({"edit", kColour, "-", "-o", out}, "set 0 line scan\nvalues\ncancel\n");
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nCT_AS 0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nCT_AS 0\nCT_LS 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("question: Do you want to quit this form and cancel any changes [y/n] ?\nanswer: y\n"),
               std::string::npos);
+    RunResult shown = dcftool({"show", kColour, out});
+    EXPECT_NE(shown.out.find("\nCT_AS 1\nCT_LS 0\n"), std::string::npos) << shown.out;
 }
 
 TEST(DcftoolEdit, UsageErrorsNameTheScriptLine) {
