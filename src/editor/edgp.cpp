@@ -48,19 +48,38 @@ bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool
     return false;
 }
 
-bool parse_digits(std::string_view digits, int base, std::uint32_t& value) {
-    if (digits.empty()) return false;
+// The digits at the start of `digits` in `base`: how many characters they
+// take (0: none), or -1 when they go past 32 bits.
+int digit_prefix(std::string_view digits, int base, std::uint32_t& value) {
     std::uint64_t parsed = 0;
-    for (char c : digits) {
-        int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
-                                                                   : base;
-        if (digit >= base) return false;
+    std::size_t taken = 0;
+    for (; taken < digits.size(); ++taken) {
+        const unsigned char c = static_cast<unsigned char>(digits[taken]);
+        const int digit = std::isdigit(c) ? c - '0' : std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : base;
+        if (digit >= base) break;
         parsed = parsed * base + static_cast<unsigned>(digit);
-        if (parsed > 0xFFFFFFFFull) return false;
+        if (parsed > 0xFFFFFFFFull) return -1;
     }
     value = static_cast<std::uint32_t>(parsed);
-    return true;
+    return static_cast<int>(taken);
+}
+
+// The number at the start of `number` with automatic base ("0x" hexadecimal,
+// a leading 0 octal): the characters it takes as digit_prefix counts them.
+int number_prefix_auto(std::string_view number, std::uint32_t& value) {
+    if (number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X')) {
+        const int taken = digit_prefix(number.substr(2), 16, value);
+        if (taken != 0) return taken < 0 ? taken : taken + 2;
+    }
+    if (!number.empty() && number[0] == '0') {
+        const int taken = digit_prefix(number.substr(1), 8, value);
+        return taken < 0 ? taken : taken + 1;
+    }
+    return digit_prefix(number, 10, value);
+}
+
+bool whole_number(int taken, std::string_view number) {
+    return taken > 0 && static_cast<std::size_t>(taken) == number.size();
 }
 
 }  // namespace
@@ -88,15 +107,19 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 bool is_unused_text(std::string_view text) { return equals_ignoring_case(text, value_texts[vt::UNUSED]); }
 
 bool parse_number_decimal(std::string_view text, std::uint32_t& value) {
-    return parse_digits(trim_blanks(text), 10, value);
+    const std::string_view number = trim_blanks(text);
+    std::uint32_t parsed = 0;
+    if (!whole_number(digit_prefix(number, 10, parsed), number)) return false;
+    value = parsed;
+    return true;
 }
 
 bool parse_number_auto(std::string_view text, std::uint32_t& value) {
-    std::string_view number = trim_blanks(text);
-    if (number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X'))
-        return parse_digits(number.substr(2), 16, value);
-    if (number.size() > 1 && number[0] == '0') return parse_digits(number.substr(1), 8, value);
-    return parse_digits(number, 10, value);
+    const std::string_view number = trim_blanks(text);
+    std::uint32_t parsed = 0;
+    if (!whole_number(number_prefix_auto(number, parsed), number)) return false;
+    value = parsed;
+    return true;
 }
 
 int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs) {
@@ -140,14 +163,20 @@ int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::s
 int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer) {
     const std::string& text = session.item_text(session.top().current);
     bool accepted = true;
-    if (kind == EDGP_NUMBER_TEXT || kind == EDGP_NUMBER_BOUND) {
+    if (kind == EDGP_NUMBER_TEXT) {
+        // A number followed by other characters stays stored and is refused;
+        // one past 32 bits is refused without storing a wrapped value.
+        const std::string_view number = trim_blanks(text);
         std::uint32_t value = 0;
-        accepted = kind == EDGP_NUMBER_TEXT ? parse_number_auto(text, value) : parse_number_decimal(text, value);
-        if (accepted) session.form_copy[param].value = value;
-        else session.message(EDGP_INVALID_VALUE);
+        const int taken = number_prefix_auto(number, value);
+        if (taken > 0) session.form_copy[param].value = value;
+        accepted = whole_number(taken, number);
+    } else if (kind == EDGP_NUMBER_BOUND) {
+        accepted = parse_number_decimal(text, session.form_copy[param].value);
     } else if (buffer != nullptr) {
         *buffer = text;
     }
+    if (!accepted) session.message(EDGP_INVALID_VALUE);
     if (!accepted || param == EDGP_NONE) return accepted ? 1 : 0;
     bool reported = false;
     return rule_passes(session, param, session.form_copy, reported) ? 1 : 0;

@@ -101,15 +101,21 @@ struct NumberCase {
     int kind;
     int result;
     std::uint32_t stored;  // VDT_VSYNC afterwards (it starts at 77)
+    Messages messages;     // a refusal by the rule is not compared
 };
 
 TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
+    const Messages invalid{"Invalid parameter value"};
     const NumberCase cases[] = {
-        {"0x1F", EDGP_NUMBER_TEXT, 1, 31},       {"017", EDGP_NUMBER_TEXT, 1, 15},
-        {"12", EDGP_NUMBER_TEXT, 1, 12},         {"12a", EDGP_NUMBER_TEXT, 0, 77},
-        {"9999999999", EDGP_NUMBER_TEXT, 0, 77}, {"4294967295", EDGP_NUMBER_BOUND, 0, 4294967295u},
-        {"-5", EDGP_NUMBER_BOUND, 0, 77},        {"1.5", EDGP_NUMBER_BOUND, 0, 77},
-        {"0x1F", EDGP_NUMBER_BOUND, 0, 77},      {"40", EDGP_NUMBER_BOUND, 1, 40},
+        {"0x1F", EDGP_NUMBER_TEXT, 1, 31, {}},        {"017", EDGP_NUMBER_TEXT, 1, 15, {}},
+        {"12", EDGP_NUMBER_TEXT, 1, 12, {}},          {"0", EDGP_NUMBER_TEXT, 0, 0, {}},  // read; the rule refuses it
+        // Characters after the number: the number stays stored, the field refused.
+        {"12a", EDGP_NUMBER_TEXT, 0, 12, invalid},    {"0x1Fz", EDGP_NUMBER_TEXT, 0, 31, invalid},
+        {"09", EDGP_NUMBER_TEXT, 0, 0, invalid},      {"x1", EDGP_NUMBER_TEXT, 0, 77, invalid},
+        {"9999999999", EDGP_NUMBER_TEXT, 0, 77, invalid}, {"0x100000000", EDGP_NUMBER_TEXT, 0, 77, invalid},
+        {"4294967295", EDGP_NUMBER_BOUND, 0, 4294967295u, {}},
+        {"-5", EDGP_NUMBER_BOUND, 0, 77, invalid},    {"1.5", EDGP_NUMBER_BOUND, 0, 77, invalid},
+        {"0x1F", EDGP_NUMBER_BOUND, 0, 77, invalid},  {"40", EDGP_NUMBER_BOUND, 1, 40, {}},
     };
     for (const NumberCase& c : cases) {
         session.form_copy = session.editor_copy;
@@ -119,8 +125,8 @@ TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
         session.callbacks.message = [this](std::string_view m) { outcome_messages.emplace_back(m); };
         EXPECT_EQ(edgp_check_number(session, gp::VDT_VSYNC, c.kind), c.result) << c.text;
         EXPECT_EQ(session.form_copy[gp::VDT_VSYNC].value, c.stored) << c.text;
-        if (c.result == 0 && c.stored == 77) {
-            EXPECT_EQ(outcome_messages, Messages{"Invalid parameter value"}) << c.text;
+        if (c.result == 1 || !c.messages.empty()) {
+            EXPECT_EQ(outcome_messages, c.messages) << c.text;
         }
     }
 }
