@@ -18,6 +18,57 @@ std::string with_parameter(std::string text, const std::string& name, const std:
     return text;
 }
 
+// The window, its items and lines where they belong, and F1's help of the
+// camera type and of a push button, each with its message line.
+TEST_F(EditorScreens, TheSummaryShowsItsItemsHelpAndMessageLines) {
+    ASSERT_TRUE(open_summary());
+    EXPECT_TRUE(term->region_matches(1, 10, {
+        "╔════════ General Characteristics Editor ════════╗",
+        "║                                                ║",
+        "║    Camera type:         area scan              ║",
+        "║                                                ║",
+        "║    Video signal type:   monochrome             ║",
+        "║                                                ║",
+        "║   ──────────────────────────────────────────   ║",
+        "║                                                ║",
+        "║    Video timings:       non-standard           ║",
+        "║                                                ║",
+        "║    Pixel clock:         10.000 MHz             ║",
+        "║                                                ║",
+        "║    Synchronisation:     analog  csync          ║",
+        "║                                                ║",
+        "║   ──────────────────────────────────────────   ║",
+        "║                                                ║",
+        "║    Exposure:            not used               ║",
+        "║                                                ║",
+        "║    Grab type:           continuous             ║",
+        "║                                                ║",
+        "╚════════════════════════════════════════════════╝",
+    }));
+    term->send_key(Key::F1);
+    ASSERT_TRUE(term->wait_for_text(" Help window "));
+    EXPECT_TRUE(term->region_matches(8, 22, {
+        " Area scan: continuous bi-dimensional scan       ",
+        "            with horiz. & vert. constant timings.",
+        " Line scan: line basis uni-dimensional scan with ",
+        "            variable or constant horiz. timings. ",
+        " Frame sc.: one-shot bi-dimensional scan         ",
+        "            triggered by an incoming vert. reset.",
+        " non-stand: other camera type not included       ",
+        "            in the previous choices.             ",
+    }));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Help window "));
+
+    term->send_key(Key::Tab);
+    ASSERT_TRUE(term->wait_for_text_at(MESSAGE_ROW,
+                                       "<F1> - Help                                <F10> - Accept   <ESC> - Cancel"));
+    term->send_key(Key::F1);
+    ASSERT_TRUE(term->wait_for_text(" Help window "));
+    EXPECT_TRUE(term->contains("Based on the information type to be view/edit,"));
+    EXPECT_TRUE(term->contains("select the appropriate menu"));
+}
+
 class SummaryOnColour : public EditorScreens {
 protected:
     SummaryOnColour() { product = 1; }  // KESTREL-CX: area and line scan
@@ -77,9 +128,9 @@ TEST_F(SummaryOnColour, AnUnknownTypeIsRefusedAndTheCursorStays) {
     term->send_key(Key::Tab);
     ASSERT_TRUE(message("Invalid parameter value"));
     ASSERT_TRUE(term->wait_for_text_gone("Invalid parameter value"));
-    type("line scan");  // replaces the refused text
+    type("AREA SCAN");  // replaces the refused text, and is shown as the value text
     term->send_key(Key::Tab);
-    EXPECT_TRUE(summary_shows(0, "line scan "));
+    EXPECT_TRUE(summary_shows(0, "area scan "));
 }
 
 TEST_F(SummaryOnColour, EscAsksAndCancelsEveryChange) {
@@ -91,6 +142,25 @@ TEST_F(SummaryOnColour, EscAsksAndCancelsEveryChange) {
     ASSERT_TRUE(term->wait_for_text_gone(SUMMARY_TITLE));
     ASSERT_TRUE(open_summary());
     EXPECT_TRUE(summary_shows(0, "area scan"));
+}
+
+// The left double click lists as F2 does, on the field under the pointer;
+// the right button accepts.
+TEST_F(SummaryOnColour, TheDoubleClickListsAndTheRightButtonAccepts) {
+    ASSERT_TRUE(open_summary());
+    term->send_key(Key::Tab);  // onto the video signal button
+    ASSERT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help                                <F10>"));
+    ASSERT_TRUE(term->double_click(Button::Left, SUMMARY_TOP + 1, CAMERA_TYPE_COL + 1));
+    ASSERT_TRUE(term->wait_for_text("│line scan"));
+    EXPECT_FALSE(term->contains("frame scan"));
+    term->send_key(Key::Down);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone("│line scan"));
+    ASSERT_TRUE(summary_shows(0, "line scan"));
+    ASSERT_TRUE(term->click(Button::Right, SUMMARY_TOP + 19, SUMMARY_LEFT + 5));
+    ASSERT_TRUE(term->wait_for_text_gone(SUMMARY_TITLE));
+    ASSERT_TRUE(open_summary());
+    EXPECT_TRUE(summary_shows(0, "line scan"));
 }
 
 class SummaryAfterALoadWithErrors : public EditorScreens {};

@@ -41,7 +41,7 @@ private:
     int validate(int number, ui::Item& item);
     int press(int number);
     int exit_check();
-    ui::Action list_action();
+    ui::Action list_action(const ui::Event& event);
 
     EditorSession& session_;
     const FormDefinition& definition_;
@@ -166,8 +166,13 @@ ui::WindowSpec list_window(const ui::ChoiceList& list, const ChoiceRows& rows, c
 }
 
 // F2 (and the double click): the form's own list of the current item, or
-// the kit's ordinary list action when the form has none.
-ui::Action FormScreen::list_action() {
+// the kit's ordinary list action when the form has none. A double click
+// lists the item under the pointer, which the cursor moves to first.
+ui::Action FormScreen::list_action(const ui::Event& event) {
+    if (ui::is_mouse(event.code)) {
+        ui::Item* target = ui::form_item_at(*form_, event.row, event.col);
+        if (target == nullptr || !ui::form_move_to(*form_, target->number)) return ui::Action::done;
+    }
     ui::Item* item = ui::form_current(*form_);
     if (item == nullptr) return ui::Action::done;
     const int number = item->number;
@@ -192,7 +197,7 @@ ui::Action FormScreen::list_action() {
 // click the start-up's binding applies (it does nothing).
 void FormScreen::bind_keys() {
     ui::EventTable& table = form_->events;
-    auto list = [this](ui::EventContext&) { return list_action(); };
+    auto list = [this](ui::EventContext& context) { return list_action(context.event); };
     ui::et_rplevnt(ui::key::F2, list, table);
     if (definition_.double_click_lists) ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, list, table);
     ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
