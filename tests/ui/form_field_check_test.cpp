@@ -81,6 +81,29 @@ TEST(FieldCheck, TypingAfterARefusalReplacesTheText) {
     EXPECT_EQ(text, "3FF");
 }
 
+// A message stays until a key or button press, which goes no further;
+// releasing a button does not end it.
+TEST(FieldCheck, AMessageWaitsForAPressThatTheFormNeverSees) {
+    std::string text = "1", other;
+    auto form = fm_def(2, 5, 6, 50, Attr::normal, Border::double_line);
+    Item* field = fld_def(*form, 1, 2, "Count: ", -1, "XXXX", &text);
+    fld_def(*form, 2, 2, "Other: ", -1, "XXXX", &other);
+    field->validation = [](Form&, Item& item) {
+        if (fld_get(item) != "2") return 1;
+        show_error("Not 2");
+        return 0;
+    };
+    ScreenScript script;
+    script.type("2").press(key::TAB).look();
+    script.press(Event{mouse::LEFT_RELEASE, 4, 10}).press(Event{mouse::RIGHT_RELEASE, 4, 10}).look();
+    script.type("x").look().type("5").press(key::F10);
+    EXPECT_EQ(fm_proc(0, *form), FM_ACCEPT);
+    EXPECT_TRUE(script.shown(0, "Not 2"));
+    EXPECT_TRUE(script.shown(1, "Not 2"));
+    EXPECT_FALSE(script.shown(2, "Not 2"));
+    EXPECT_EQ(text, "5");  // the "x" that ended the message was never typed
+}
+
 TEST(FieldCheck, ARefusedChoiceKeepsTheCursorAndAcceptsTheNextRow) {
     std::string camera;
     auto form = fm_def(2, 5, 8, 50, Attr::normal, Border::double_line);
