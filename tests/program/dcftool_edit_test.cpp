@@ -94,6 +94,35 @@ TEST(DcftoolEdit, AnAcceptAfterALoadWithErrorsPrintsTheReport) {
     EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
 }
 
+// Every row of the report and every line of a question on a line of its own
+// with its prefix; a question without an answer left takes its first answer.
+TEST(DcftoolEdit, ReportRowsAndQuestionLinesPrintOneALine) {
+    ScratchDir dir;
+    ASSERT_TRUE(dir.write_file("two.dcf", with_parameter(with_parameter(sample_dcf(), "CT_LS", "0x1"), "VDC_MONO",
+                                                         "0x0")));
+    RunResult report = dcftool({"edit", kMono, dir.file("two.dcf")}, "accept\n");
+    EXPECT_EQ(report.exit_status, 1);
+    EXPECT_EQ(report.out,
+              "report:  - General parameter error (camera type). \n"
+              "report:  - General parameter error (type of video signal).\n"
+              "message: Select the appropriate menu to correct error\n"
+              "not accepted summary camera_type\n");
+    RunResult asked = dcftool({"edit", kMono, kMonoDcf}, "open timings\nset pixel_clock 12000000\n");
+    EXPECT_EQ(asked.exit_status, 0) << asked.err;
+    EXPECT_EQ(asked.out,
+              "question: Identify the reference value to be used in timings\n"
+              "question: computation. (A - timing(usec) B - timings(clk)) :?\n"
+              "answer: A\n");
+}
+
+TEST(DcftoolEdit, AFailedSaveEndsWithItsStatusAndExitsOne) {
+    ScratchDir dir;
+    RunResult r = dcftool({"edit", kMono, kMonoDcf, "-o", dir.file("missing/out.dcf")}, "set 0 area scan\naccept\n");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out.rfind("line 0, status = 0x", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("status = 0x0\n"), std::string::npos) << r.out;
+}
+
 TEST(DcftoolEdit, CancelAsksAndDropsTheChanges) {
     ScratchDir dir;
     const std::string out = dir.file("out.dcf");
