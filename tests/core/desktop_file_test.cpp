@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -115,6 +117,15 @@ TEST(DesktopFile, TheShippedMenuIsWellFormed) {
     const ui::MenuDef* desktop = find_menu(parse.library, "desktop");
     ASSERT_NE(desktop, nullptr);
     EXPECT_EQ(desktop->layout, ui::MenuLayout::bar);
+    // The camera editor comes first, on a hot key of its own, with a help text.
+    ASSERT_FALSE(desktop->entries.empty());
+    const ui::MenuEntryDef& camera = desktop->entries.front();
+    EXPECT_EQ(camera.label, "Camera");
+    EXPECT_EQ(camera.function, "edit_gen_parm");
+    EXPECT_FALSE(camera.help.empty());
+    std::set<int> keys;
+    for (const ui::MenuEntryDef& entry : desktop->entries)
+        EXPECT_TRUE(keys.insert(std::toupper(static_cast<unsigned char>(entry.hot_key))).second) << entry.label;
 }
 
 }  // namespace
