@@ -1,0 +1,64 @@
+// An editor form that cannot be built shows its own memory text and is not
+// run; the form below it stays open and nothing is committed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "editor/screens/editor_screen.hpp"
+#include "editor/summary_form.hpp"
+#include "files/product_model.hpp"
+#include "ui/form.hpp"
+#include "ui/screen.hpp"
+#include "ui_script.hpp"
+
+namespace {
+
+// While not 0, an allocation of this size fails: the toolkit's form record,
+// the first thing a form's definition allocates.
+std::size_t failing_size = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (failing_size != 0 && size == failing_size) throw std::bad_alloc();
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace grabtune {
+namespace {
+
+bool run_without_memory(EditorSession& session) {
+    failing_size = sizeof(ui::Form);
+    const bool built = run_editor_form(session);
+    failing_size = 0;
+    return built;
+}
+
+TEST(EditorMemory, AFormThatCannotBeBuiltShowsItsOwnTextAndChangesNothing) {
+    ui::ScreenScript script;  // no events: a form that did run would end the test
+    ProductModel model;
+    create(model);
+    const std::uint32_t clock = model.general_parameters[gp::PCK_FREQ].value;
+    EditorSession session(model);
+
+    session.open_summary();
+    session.editor_copy[gp::PCK_FREQ].value = clock + 1;
+    session.press(summary_item::TIMINGS);
+    ASSERT_EQ(session.depth(), 2);
+    EXPECT_FALSE(run_without_memory(session));
+    EXPECT_EQ(session.depth(), 1);  // back on the summary, its change kept
+    EXPECT_EQ(session.editor_copy[gp::PCK_FREQ].value, clock + 1);
+    EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], "Insufficient memory to get the video type editor!!");
+
+    EXPECT_FALSE(run_without_memory(session));
+    EXPECT_FALSE(session.is_open());
+    EXPECT_EQ(model.general_parameters[gp::PCK_FREQ].value, clock);
+    EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], SUMMARY_MEMORY_TEXT);
+}
+
+}  // namespace
+}  // namespace grabtune
