@@ -163,6 +163,18 @@ TEST_F(SummaryOnColour, TheDoubleClickListsAndTheRightButtonAccepts) {
     EXPECT_TRUE(summary_shows(0, "line scan"));
 }
 
+// A type the digitizer lacks gets through the field (its "-" too) and is
+// refused by the rule.
+TEST_F(SummaryOnColour, ATypeTheDigitizerLacksIsRefusedByItsRule) {
+    ASSERT_TRUE(open_summary());
+    type("non-standard");
+    term->send_key(Key::Tab);
+    ASSERT_TRUE(message(" - Non-standard scan camera type, not supported by digitizer."));
+    ASSERT_TRUE(term->wait_for_text_gone("not supported by digitizer"));
+    EXPECT_TRUE(summary_shows(0, "non-standard "));
+    EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == SUMMARY_TOP + 1; }));
+}
+
 class SummaryAfterALoadWithErrors : public EditorScreens {};
 
 TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {

@@ -104,6 +104,22 @@ TEST(FieldCheck, AMessageWaitsForAPressThatTheFormNeverSees) {
     EXPECT_EQ(text, "5");  // the "x" that ended the message was never typed
 }
 
+// A field shown narrower than what it holds keeps the whole text and shows
+// the part around the cursor.
+TEST(FieldCheck, AFieldNarrowerThanItsTextHoldsItWholeAndScrolls) {
+    std::string text, other;
+    auto form = fm_def(2, 5, 6, 50, Attr::normal, Border::double_line);
+    Item* field = fld_def(*form, 1, 2, "Trigger: ", -1, std::string(21, 'X'), &text);
+    field->display_width = 8;
+    fld_def(*form, 2, 2, "Other: ", -1, "XXXX", &other);
+    ScreenScript script;
+    script.type("ENCODER_PHASE_A_INPUT").look().press(key::F10);
+    EXPECT_EQ(fm_proc(0, *form), FM_ACCEPT);
+    EXPECT_TRUE(script.shown(0, "Trigger: _A_INPUT "));
+    EXPECT_FALSE(script.shown(0, "ENCODER"));
+    EXPECT_EQ(text, "ENCODER_PHASE_A_INPUT");
+}
+
 TEST(FieldCheck, ARefusedChoiceKeepsTheCursorAndAcceptsTheNextRow) {
     std::string camera;
     auto form = fm_def(2, 5, 8, 50, Attr::normal, Border::double_line);
