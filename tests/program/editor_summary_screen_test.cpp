@@ -175,6 +175,35 @@ TEST_F(SummaryOnColour, ATypeTheDigitizerLacksIsRefusedByItsRule) {
     EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == SUMMARY_TOP + 1; }));
 }
 
+// After an accepted change a sub-form draws a field that shows "unused"
+// inactive, and one that applies again as the other fields; the hints of
+// the change come first, one at a time.
+TEST_F(SummaryOnColour, ASubFormDrawsItsUnusedFieldsInactive) {
+    // The video signal form's chrominance input, and its clamping field as a
+    // field in the normal attribute (never current here).
+    constexpr int CHROMA_ROW = SUMMARY_TOP + 10, CHROMA_COL = 58, CLAMPING_ROW = SUMMARY_TOP + 13, CLAMPING_COL = 30;
+    auto looks_normal = [&] {
+        const Cell a = term->cell(CHROMA_ROW, CHROMA_COL), b = term->cell(CLAMPING_ROW, CLAMPING_COL);
+        return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
+    };
+    ASSERT_TRUE(open_summary());
+    open_button(1);
+    ASSERT_TRUE(term->wait_for_text(" Video signal type "));
+    ASSERT_TRUE(shows(CHROMA_ROW, CHROMA_COL, "unused"));
+    ASSERT_TRUE(term->wait_until_stable());  // the attributes follow the texts
+    EXPECT_FALSE(looks_normal());
+    type("S-VHS  (Y/C)");
+    term->send_key(Key::Tab);
+    // Accepted, with the hints of what the new signal breaks elsewhere.
+    ASSERT_TRUE(message(" - PCLK freq (based on video signal) lower than min supp. of 12000000 Hz."));
+    ASSERT_TRUE(term->wait_for_text_gone(" - PCLK freq"));
+    ASSERT_TRUE(message("Select the Video timings menu to correct the error"));
+    ASSERT_TRUE(term->wait_for_text_gone("Select the Video timings menu"));
+    EXPECT_TRUE(term->wait_until([&] {
+        return term->text_at(CHROMA_ROW, CHROMA_COL, 6) != "unused" && looks_normal();
+    }));
+}
+
 class SummaryAfterALoadWithErrors : public EditorScreens {};
 
 TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
