@@ -34,6 +34,15 @@ TEST(EdgpFormatFrequency, FiveSignificantDigitsAndTheUnit) {
     }
 }
 
+TEST(EdgpMessage, EachCodeShowsItsTextAndOtherCodesNothing) {
+    EXPECT_EQ(edgp_message_text(1, "x"), "Invalid parameter value");
+    EXPECT_EQ(edgp_message_text(2, "x"), "Characteristic not supported by digitizer");
+    EXPECT_EQ(edgp_message_text(3, "the given text"), "the given text");
+    EXPECT_EQ(edgp_message_text(4, "x"), "Insufficient memory to correctly use the editor");
+    EXPECT_EQ(edgp_message_text(0, "x"), "");
+    EXPECT_EQ(edgp_message_text(5, "x"), "");
+}
+
 class EdgpChecks : public EditorTest {
 protected:
     void SetUp() override { open(COLOUR); }

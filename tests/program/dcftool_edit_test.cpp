@@ -64,6 +64,7 @@ TEST(DcftoolEdit, AScriptEditsTheSummaryAndSavesWhatItCommitted) {
     RunResult shown = dcftool({"show", kColour, out});
     EXPECT_NE(shown.out.find("\nCT_AS 0\nCT_LS 1\n"), std::string::npos) << shown.out;
     EXPECT_EQ(shown.out.rfind("GEN_MATCH_HW 0\n", 0), 0u);
+    EXPECT_NE(dir.read_file("line.dcf").find("line scan variant\r\n"), std::string::npos);
 }
 
 TEST(DcftoolEdit, ARefusedFieldKeepsTheCursorAndNothingIsSaved) {
