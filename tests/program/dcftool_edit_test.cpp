@@ -153,6 +153,10 @@ TEST(DcftoolEdit, UsageErrorsNameTheScriptLine) {
         EXPECT_EQ(r.exit_status, 2) << c.script;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     }
+    // And on the command line.
+    EXPECT_EQ(dcftool({"edit", kMono}).exit_status, 2);
+    EXPECT_EQ(dcftool({"edit", kMono, "-", "-o"}).exit_status, 2);
+    EXPECT_EQ(dcftool({"edit", kMono, "-", "script", "extra"}).exit_status, 2);
 }
 
 TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
