@@ -132,7 +132,7 @@ TEST_F(Installed, TheManPagesFormatWithoutWarnings) {
         std::vector<std::string> sections;
     } pages[] = {
         {"grabtune.1", {"OPTIONS", "KEYS", "FILES", "EXIT STATUS", "EXAMPLES"}},
-        {"dcftool.1", {"COMMANDS", "OPTIONS", "EXIT STATUS", "EXAMPLES"}},
+        {"dcftool.1", {"COMMANDS", "OPTIONS", "FILES", "EXIT STATUS", "EXAMPLES"}},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
