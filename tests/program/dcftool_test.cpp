@@ -166,9 +166,16 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 }
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
-    const RunResult r = dcftool({"compute", kMono, "-", "-o", dir.file("no/such/dir/o.dcf")});
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(output_lines(r.out).back(), "line 0, status = 0x41");
+    const std::pair<std::string, const char*> targets[] = {
+        {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
+        {".", "line 0, status = 0x21"},  // a folder is not replaced
+        {"/dev/full", "line 0, status = 0x21"},
+    };
+    for (const auto& [target, status] : targets) {
+        const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
+        EXPECT_EQ(r.exit_status, 1) << target;
+        EXPECT_EQ(output_lines(r.out).back(), status) << target;
+    }
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
