@@ -141,12 +141,26 @@ TEST(SyncForm, FormatRefusesWhatTheDigitizerCannotTake) {
     for (const FieldCase& row : cases) expect_field_case(row, false);
 }
 
+// A PLL of 20 to 80 MHz dividing by up to 8, and a description whose pixel
+// clock is exchanged with nobody while the digitizer makes the sync.
+const Options pll_options = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}),
+                             option(opt::PCK_INTMAX_DIV_FACT, 8)};
+const Changes pll_from_camera_sync = {
+    {gp::SYC_CAM_GEN, 0}, {gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}};
+
 TEST(SyncForm, FieldChecks) {
     const FieldCase cases[] = {
         {"SourceCameraClearsReceivedAndGenerated", {}, {{gp::SYC_CAM_GEN, 0}, {gp::SYC_CAM_R_AND_G, 1}}, SOURCE,
          "camera", true, {}, {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}}},
         {"SourceDigitizer", {}, {}, SOURCE, "Digitizer", true, {}, {{gp::SYC_CAM_GEN, 0}}},
         {"SourceOther", {}, {}, SOURCE, "both", false, {INVALID}, {{gp::SYC_CAM_GEN, 1}}},
+        // The camera's sync with no clock exchanged: the PLL makes the pixel
+        // clock and chooses the internal division, or refuses the clock.
+        {"SourceCameraRunsThePll", pll_options, pll_from_camera_sync + Changes{{gp::PCK_FREQ, 6000000}}, SOURCE,
+         "camera", true, {}, {{gp::SYC_CAM_GEN, 1}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
+        {"SourceCameraTooLowForThePll", pll_options, pll_from_camera_sync + Changes{{gp::PCK_FREQ, 2000000}}, SOURCE,
+         "camera", false, {"Pixel clk freq. used is too low for the PLL limitation."},
+         {{gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
         {"LatencyInHexadecimal", {option(opt::SYC_CAM_LATENCY_AV, 1), option(opt::SYC_CAM_LATMAX_HTF, 10)},
          {{gp::SYC_CAM_GEN, 0}}, LATENCY, "0x10", true, {}, {{gp::SYC_CAM_LATENCY, 16}}},
         {"LatencyNotSupported", {}, {{gp::SYC_CAM_GEN, 0}}, LATENCY, "3", false,

@@ -2,7 +2,10 @@
 // defaults: each opens from its summary button, F2 lists what the product
 // offers, a refused amplitude keeps the cursor after its message, and F10
 // carries the change back into the summary.
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,13 @@ constexpr int CLOCK_FIELD_COL = CLOCK_LEFT + 3 + 11;      // after "Freq:      "
 constexpr const char* PLAIN_LINE = "<F1> - Help                                <F10> - Accept   <ESC> - Cancel";
 
 namespace {
+
+// The cells a UTF-8 text takes: one per character.
+int cells(std::string_view text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
 
 class SignalAndClockScreens : public EditorScreens {
 protected:
@@ -82,6 +92,33 @@ TEST_F(SignalAndClockScreens, ARefusedAmplitudeKeepsTheCursorAfterItsMessage) {
     EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == FORM_TOP + 15; }));
     EXPECT_TRUE(video_shows(14, AMPLITUDE_COL, "1200"));
     EXPECT_TRUE(video_shows(12, VIDEO_LEFT + 3 + 38, "no "));  // no longer the default levels
+}
+
+TEST_F(SignalAndClockScreens, F1OnTheSwingDrawsTheThreeSwingsInLines) {
+    const char* const drawing[] = {
+        "Identify the swing type of analog video signal:",
+        "                     ┌────┐                     ",
+        "   positive  :    ───┘    └───   <── blank level",
+        "                  ───┐    ┌───   <── blank level",
+        "   negative  :       └────┘                     ",
+        "                     ┌──┐                       ",
+        "   both swing:    ───┘  │  ┌──   <── blank level",
+        "                        └──┘",
+    };
+    ASSERT_TRUE(open_form(1, VIDEO_TITLE));
+    term->send_key(Key::Tab, 4);  // input, default levels, clamping, swing
+    ASSERT_TRUE(term->wait_until([&] { return term->cursor().row == FORM_TOP + 14; }));
+    term->send_key(Key::F1);
+    ASSERT_TRUE(term->wait_for_text(drawing[0]));
+    const std::optional<Position> first = term->find(drawing[0]);
+    ASSERT_TRUE(first);
+    for (int line = 1; line < static_cast<int>(std::size(drawing)); ++line) {
+        const std::string text = drawing[line];
+        EXPECT_EQ(term->text_at(first->row + line, first->col, cells(text)), text) << line;
+    }
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(drawing[0]));
+    EXPECT_TRUE(video_shows(14, VIDEO_LEFT + 3 + 22, "positive"));  // the key only closed the help
 }
 
 TEST_F(SignalAndClockScreens, F10CarriesANewKindIntoTheSummarysLabel) {
