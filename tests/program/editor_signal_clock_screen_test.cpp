@@ -25,6 +25,7 @@ constexpr int AMPLITUDE_COL = VIDEO_LEFT + 37 + 12;       // after "amplitude:  
 constexpr int CLOCK_SOURCE_COL = CLOCK_LEFT + 3 + 24;     // after "External clock signal:  "
 constexpr int CLOCK_FIELD_COL = CLOCK_LEFT + 3 + 11;      // after "Freq:      " and its like
 constexpr const char* PLAIN_LINE = "<F1> - Help                                <F10> - Accept   <ESC> - Cancel";
+constexpr const char* LIST_LINE = "<F1> - Help   <F2> - Choice list           <F10> - Accept   <ESC> - Cancel";
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(SignalAndClockScreens, F1OnTheSwingDrawsTheThreeSwingsInLines) {
     ASSERT_TRUE(open_form(1, VIDEO_TITLE));
     term->send_key(Key::Tab, 4);  // input, default levels, clamping, swing
     ASSERT_TRUE(term->wait_until([&] { return term->cursor().row == FORM_TOP + 14; }));
+    EXPECT_TRUE(term->wait_for_text_at(24, LIST_LINE));
     term->send_key(Key::F1);
     ASSERT_TRUE(term->wait_for_text(drawing[0]));
     const std::optional<Position> first = term->find(drawing[0]);
