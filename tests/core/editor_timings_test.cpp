@@ -93,6 +93,79 @@ protected:
     EditorSession session{model, callbacks()};
 };
 
+// ---- Window and items ----
+
+struct ItemRow {
+    int row, col;
+    const char* prompt;
+    const char* picture;
+    bool choice;
+    bool display_only;
+    std::string help;
+};
+
+const std::string LINES_NOTE = "\nNote: the value is for 1 frame in non-interlaced\n"
+                               "      video, and for 1 frame (2 fields) in\n"
+                               "      interlaced video.";
+
+TEST(TimingsFormTable, WindowItemsAndBackgroundAsLaidOut) {
+    const FormDefinition& form = form_definition(FormId::timings);
+    EXPECT_EQ(std::vector<int>({form.row, form.col, form.height, form.width}), std::vector<int>({1, 9, 22, 64}));
+    EXPECT_EQ(form.title, " Video timings ");
+    EXPECT_EQ(form.memory_text, "Insufficient memory to get the video type editor!!");
+    const char* const usec = "######@##";
+    const char* const pclk = "9999999999";
+    const char* const lines = "XXXXXXXXXX";
+    const std::vector<ItemRow> rows = {
+        {1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", true, false,
+         "Based on the camera video timings, select the appropriated video timings standard. (if apply)"},
+        // Item 1's help begins so; its lines are read from the help window on the screen.
+        {3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", true, false, "Vertical timings information:\n"},
+        {9, 12, "", usec, false, false, "Enter the horizontal synchronisation pulse width, in Usec"},
+        {9, 23, "", pclk, false, false, "Enter the horizontal synchronisation pulse width, in pixel count"},
+        {10, 12, "", usec, false, false, "Enter the horizontal back porch width, in Usec"},
+        {10, 23, "", pclk, false, false, "Enter the horizontal back porch width, in pixel count"},
+        {11, 12, "", usec, false, false, "Enter the horizontal video active duration, in Usec"},
+        {11, 23, "", pclk, false, false, "Enter the horizontal video active duration, in pixel count"},
+        {12, 12, "", usec, false, false, "Enter the horizontal front porch width, in Usec"},
+        {12, 23, "", pclk, false, false, "Enter the horizontal front porch width, in pixel count"},
+        {13, 12, "", usec, false, true, ""},
+        {13, 23, "", pclk, false, true, ""},
+        {9, 49, "", lines, false, false, "Enter the Vertical sync duration, in lines" + LINES_NOTE},
+        {10, 49, "", lines, false, false, "Enter the Vertical back porch duration, in lines" + LINES_NOTE},
+        {11, 49, "", lines, false, false, "Enter the Vertical video active duration, in lines" + LINES_NOTE},
+        {12, 49, "", lines, false, false, "Enter the Vertical front porch duration, in lines" + LINES_NOTE},
+        {17, 18, "", pclk, false, false, "Enter the desired pixel clock frequency, in Hz"}};
+    ASSERT_EQ(form.items.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ItemSpec& item = form.items[i];
+        const ItemRow& row = rows[i];
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_EQ(std::vector<int>({item.row, item.col, item.position}), std::vector<int>({row.row, row.col, -1}));
+        EXPECT_EQ(item.prompt, row.prompt);
+        EXPECT_EQ(item.picture, row.picture);
+        EXPECT_EQ(item.choice, row.choice);
+        EXPECT_EQ(item.display_only, row.display_only);
+        EXPECT_EQ(i == VERTICAL_TYPE ? item.help.substr(0, row.help.size()) : item.help, row.help);
+        EXPECT_EQ(item_message_line(form, item), row.choice ? EDITOR_LIST_MESSAGE_LINE : EDITOR_MESSAGE_LINE);
+    }
+    std::vector<std::string> background;
+    for (const BackgroundSpec& text : form.background)
+        background.push_back(std::to_string(text.row) + "," + std::to_string(text.col) + " " +
+                             (text.text.empty() ? "line " + std::to_string(text.line_length) : text.text));
+    EXPECT_EQ(background, std::vector<std::string>({
+        "5,3 line 55", "7,3 Horizontal", "7,38 Vertical", "8,16 (Usec)      (pclk)", "8,47 (lines)",
+        "9,3 Sync:", "9,38 Sync:", "10,3 bporch:", "10,38 bporch:", "11,3 active:", "11,38 active:",
+        "12,3 fporch:", "12,38 fporch:", "13,3 total:", "15,3 freq.:", "13,38 total:", "15,38 freq.:",
+        "17,3 Pixel clock:", "17,29 Hz"}));
+    std::vector<std::string> displays;
+    for (const DisplaySpec& display : form.displays)
+        displays.push_back(std::string(display.name) + " " + std::to_string(display.row) + "," +
+                           std::to_string(display.col));
+    EXPECT_EQ(displays, std::vector<std::string>({"line_frequency 15,12", "frame_frequency 15,47",
+                                                  "vertical_total 13,49", "line_picture 19,3"}));
+}
+
 // ---- Standards ----
 
 struct StandardCase {
