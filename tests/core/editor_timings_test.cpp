@@ -495,6 +495,45 @@ TEST_F(TimingsForm, ExitCheckPutsTheCursorOnTheFirstFailingTiming) {
     EXPECT_EQ(session.editor_copy[gp::VDT_HTOTAL].value, 666u);
 }
 
+struct ExitCase {
+    const char* name;
+    Options options;
+    Changes changes;
+    int item;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class TimingsExitCheck : public TimingsForm, public ::testing::WithParamInterface<ExitCase> {};
+
+// Each timing against its own minimum (one above the description's value),
+// the vertical type and the pixel clock: the cursor goes to the item shown.
+TEST_P(TimingsExitCheck, StopsAtTheFirstFailingParameterOnItsItem) {
+    const ExitCase& c = GetParam();
+    open(c.options, c.changes);
+    const Outcome outcome = session.accept();
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_EQ(outcome.item, c.item);
+    EXPECT_EQ(outcome.messages.size(), 1u) << ::testing::PrintToString(outcome.messages);
+    EXPECT_EQ(session.depth(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimingsExitCheck, ::testing::Values(
+    ExitCase{"horizontal sync", {option(opt::VDT_HSY_CNT_MIN, 49)}, {}, SYNC_PCLK},
+    ExitCase{"horizontal back porch", {option(opt::VDT_HBP_CNT_MIN, 62)}, {}, BPORCH_PCLK},
+    ExitCase{"horizontal active", {option(opt::VDT_HACT_CNT_MIN, 513)}, {}, ACTIVE_PCLK},
+    ExitCase{"horizontal front porch", {option(opt::VDT_HFP_CNT_MIN, 30)}, {}, FPORCH_PCLK},
+    ExitCase{"horizontal total past the largest count", {}, {{gp::VDT_HACTIVE, 1000}}, SYNC_PCLK},
+    ExitCase{"vertical sync", {option(opt::VDT_VSY_CNT_MIN, 7)}, {}, VSYNC},
+    ExitCase{"vertical back porch", {option(opt::VDT_VBP_CNT_MIN, 32)}, {}, VBPORCH},
+    ExitCase{"vertical active", {option(opt::VDT_VACT_CNT_MIN, 481)}, {}, VACTIVE},
+    ExitCase{"vertical front porch", {option(opt::VDT_VFP_CNT_MIN, 9)}, {}, VFPORCH},
+    ExitCase{"vertical total past the largest count", {}, {{gp::VDT_VACTIVE, 1000}}, VSYNC},
+    ExitCase{"no vertical on an area scan camera", {}, {{gp::VDT_NOVERT, 1}}, VERTICAL_TYPE},
+    ExitCase{"a pixel clock above the maximum", {}, {{gp::PCK_FREQ, 50000000}}, PIXEL_CLOCK},
+    ExitCase{"the first of two failures", {option(opt::VDT_HFP_CNT_MIN, 30), option(opt::VDT_VSY_CNT_MIN, 7)}, {},
+             FPORCH_PCLK}));
+
 // Mend: totals of a description that pass 32 bits are refused, not wrapped.
 TEST_F(TimingsForm, ExitCheckRefusesTotalsBeyond32Bits) {
     struct Case {
