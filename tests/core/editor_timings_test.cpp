@@ -327,6 +327,10 @@ INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
     FieldCase{"a negative duration", {}, {}, SYNC_USEC, "-4.7", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
     FieldCase{"a duration with letters", {}, {}, BPORCH_USEC, "6.1us", "", false, {INVALID}, {}, {}},
     FieldCase{"a duration with an exponent", {}, {}, FPORCH_USEC, "1e400", "", false, {INVALID}, {}, {}},
+    // Mend: nothing that is not finite becomes a count or a pixel clock.
+    FieldCase{"a duration of infinity", {}, {}, SYNC_USEC, "inf", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
+    FieldCase{"an active duration that is not a number", {}, {}, ACTIVE_USEC, "nan", "A", false, {INVALID}, {},
+              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
     // Mend: no count beyond 32 bits, and no total that wraps.
     FieldCase{"a duration whose count passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 40000000}}, BPORCH_USEC,
               "107374183", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}}},
@@ -454,7 +458,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingsVerticalList, ::testing::Values(
     VerticalListCase{"line scan, monochrome", {{gp::CT_AS, 0}, {gp::CT_LS, 1}},
                      {"no vertical", "interlaced", "non-interlaced"}},
     VerticalListCase{"line scan, composite colour", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0},
-                     {gp::VDC_C_COLOR, 1}}, {"interlaced", "non-interlaced"}}));
+                     {gp::VDC_C_COLOR, 1}}, {"interlaced", "non-interlaced"}},
+    VerticalListCase{"line scan, S-VHS", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}},
+                     {"interlaced", "non-interlaced"}},
+    VerticalListCase{"line scan, YUV", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}},
+                     {"interlaced", "non-interlaced"}}));
 
 TEST_F(TimingsForm, NoVerticalSkipsTheVerticalTimingsAndTotalsTheActiveLines) {
     open({option(opt::CT_LINE_SCAN_AVAIL, 1)}, {{gp::CT_AS, 0}, {gp::CT_LS, 1}});
