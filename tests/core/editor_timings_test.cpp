@@ -410,7 +410,12 @@ INSTANTIATE_TEST_SUITE_P(PixelClock, TimingsField, ::testing::Values(
     FieldCase{"above the maximum without high-speed grab", {}, {}, PIXEL_CLOCK, "50000000", "B", false,
               {" - PCLK frequency is higher than the max. supported of 40000000 Hz."}, {},
               {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 0}}},
-    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}}));
+    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}},
+    FieldCase{"an active timing above the normal maximum: high-speed grab", HIGH_SPEED, {}, ACTIVE_USEC, "10", "A",
+              true, {}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 51200000}, {gp::VDC_ALT_GRAB, 1}}},
+    FieldCase{"an active timing back within the limits: normal grab", HIGH_SPEED, {{gp::VDC_ALT_GRAB, 1}},
+              ACTIVE_PCLK, "500", "A", true, {}, {AFTER_ACTIVE_COUNT},
+              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}}));  // 51.2 is stored just above itself
 
 // The PLL makes the pixel clock from the camera's synchronisation: 20 to
 // 80 MHz, divided by up to 8.
