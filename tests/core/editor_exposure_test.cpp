@@ -124,6 +124,50 @@ TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_NEG].value, 1u);
 }
 
+// What the divider, the base clock and the timers show, and the values the
+// display sets because they do not apply; `typed` (when given) goes into
+// its item first.
+struct DisplayCase {
+    const char* name;
+    Changes changes;
+    std::vector<std::pair<int, std::string>> typed;
+    std::vector<std::pair<int, std::string>> texts;
+    Changes after;
+};
+
+class ExposureDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(ExposureDisplay, ShowsAndClearsWhatDoesNotApply) {
+    const DisplayCase& row = GetParam();
+    FormSession form = exposure_form(exposure_product(), row.changes);
+    for (const auto& [item, text] : row.typed) form.set_ok(item, text);
+    for (const auto& [item, text] : row.texts) EXPECT_EQ(form.text(item), text) << item;
+    for (const auto& [param, value] : row.after) EXPECT_EQ(form.value(param), value) << general_parameter_name(param);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExposureDisplay,
+    ::testing::Values(
+        DisplayCase{"UndividedClockHasNoExponent", periodic({{gp::EXP_CLK_DVED, 0}, {gp::EXP_CLK_DIVF, 5}}), {},
+                    {{CLOCK_USED, "bclk / 1"}, {BASE_CLOCK, "25.000 MHz"}}, {{gp::EXP_CLK_DIVF, 0}}},
+        DisplayCase{"DividedByOneIsUnknown", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 0}}), {},
+                    {{CLOCK_USED, "unknown"}}, {{gp::EXP_CLK_DVED, 1}}},
+        DisplayCase{"LargestDivider", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 7}}), {},
+                    {{CLOCK_USED, "bclk / 128"}, {BASE_CLOCK, "25.000 MHz"}}, {}},
+        DisplayCase{"ExponentPastTheRows", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 8}}), {},
+                    {{CLOCK_USED, "unknown"}}, {{gp::EXP_CLK_DIVF, 8}}},
+        DisplayCase{"AsynchronousBaseClock", triggered(), {}, {{BASE_CLOCK, "1.0000 MHz"}}, {}},
+        // "unused" clears the clock kind: no clock, no timers.
+        DisplayCase{"NoClockKind", periodic({{gp::EXP_OUT_T0, 500}, {gp::EXP_OUT_T1, 700}}),
+                    {{CLOCK_TYPE, "unused"}},
+                    {{CLOCK_TYPE, "unknown"}, {BASE_CLOCK, "unknown"}, {T0_SECONDS, "0"}, {T0_COUNT, "unused"},
+                     {T1_SECONDS, "0"}, {T1_COUNT, "0"}},
+                    {{gp::EXP_SYN_CLK, 0}, {gp::EXP_OUT_T0, 0}, {gp::EXP_OUT_T1, 0}}},
+        DisplayCase{"TriggerWithoutDelayHasNoFirstTimer", triggered({{gp::EXP_OUT_T0, 50}}), {},
+                    {{T0_SECONDS, "0"}, {T0_COUNT, "unused"}, {T1_SECONDS, "0.0001"}, {T1_COUNT, "100"}},
+                    {{gp::EXP_OUT_T0, 0}, {gp::EXP_OUT_T1, 100}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NamesCase {
     const char* name;
     Changes changes;
