@@ -347,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TimersSumAboveTheMaximum", SUM_LIMITED, periodic({{gp::EXP_OUT_T0, 40000}}), T1_COUNT, "30000",
                   false, {SUM_FFFF}},
         FieldCase{"TimersSumAtTheMaximum", SUM_LIMITED, periodic({{gp::EXP_OUT_T0, 40000}}), T1_COUNT, "25535", true,
-                  {}}),
+                  {}},
+        // 20 s of the 1 MHz clock: a count past the 24-bit timer.
+        FieldCase{"SecondsAboveTheMaximum", exposure_product(), triggered(), T1_SECONDS, "20", false,
+                  {" - Exposure timer value is higher than the max. supp. of 0xffffff."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Typed seconds on the undivided 1 MHz asynchronous clock, with 32-bit
@@ -452,6 +455,8 @@ TEST_P(ExposureAccept, ChecksTheTimers) {
 
 const Options WRAPPING_SUM = exposure_product(
     {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF), option(opt::EXP_CHK_MAXSUM_PERD, 1)});
+const Options SUM_LIMITED_DELAYED = exposure_product(
+    {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFF), option(opt::EXP_CHK_MAXSUM_DEL, 1)});
 const Options SUM_LIMITED_NOT_DELAYED = exposure_product(
     {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFF), option(opt::EXP_CHK_MAXSUM_NDEL, 1)});
 
@@ -470,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"TimersSumPastThirtyTwoBits", WRAPPING_SUM,
                    periodic({{gp::EXP_OUT_T0, 0x80000000u}, {gp::EXP_OUT_T1, 0x80000000u}}),
                    {" - Exposure timers sum value is higher than max. supp. of 0xffffffff."}, T0_COUNT},
+        AcceptCase{"DelayedSumAboveTheMaximum", SUM_LIMITED_DELAYED,
+                   triggered({{gp::EXP_OUT_DLYD, 1}, {gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {SUM_FFFF},
+                   T0_COUNT},
+        // The product limits the sum of a delayed trigger only.
+        AcceptCase{"SumNotLimitedInThisMode", SUM_LIMITED_DELAYED,
+                   periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {}, -1},
         // Without a delay the second timer alone makes the sum.
         AcceptCase{"TriggeredSumAboveTheMaximum", SUM_LIMITED_NOT_DELAYED, triggered({{gp::EXP_OUT_T1, 70000}}),
                    {SUM_FFFF}, T1_COUNT}),
