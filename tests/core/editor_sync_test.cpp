@@ -191,6 +191,29 @@ TEST(SyncForm, FieldChecks) {
     for (const FieldCase& row : cases) expect_field_case(row, false);
 }
 
+// A camera that takes over the sync makes the digitizer's PLL derive the
+// pixel clock from it when no clock is exchanged: the source's verdict is
+// the PLL's.
+TEST(SyncForm, TheSourceRunsThePllCheck) {
+    const Options pll = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}), option(opt::PCK_INTMAX_DIV_FACT, 8)};
+    const Changes no_clock_exchanged = {{gp::SYC_CAM_GEN, 0}, {gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0},
+                                        {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 1}, {gp::SYC_CAM_R_AND_G, 1}};
+    const FieldCase cases[] = {
+        {"CameraRunsThePllAtFourTimesTheClock", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 6000000}}, SOURCE,
+         "camera", true, {},
+         {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
+        {"CameraClockBelowThePll", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 2000000}}, SOURCE, "camera", false,
+         {"Pixel clk freq. used is too low for the PLL limitation."},
+         {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}, {gp::PCK_INTDIVF, 1}}},
+        {"CameraClockAboveThePll", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 90000000}}, SOURCE, "camera",
+         false, {"Pixel clk freq. used is too high for the PLL limitation."}},
+        // Back to the digitizer: its own clock is not divided inside.
+        {"DigitizerUndividesTheClock", pll, no_clock_exchanged + Changes{{gp::SYC_CAM_GEN, 1}, {gp::PCK_FREQ, 2000000}},
+         SOURCE, "digitizer", true, {}, {{gp::SYC_CAM_GEN, 0}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
+    };
+    for (const FieldCase& row : cases) expect_field_case(row, false);
+}
+
 struct ListCase {
     const char* name;
     Options options;
