@@ -70,8 +70,8 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
 // Only a regular file the user may write is replaced: a folder, a device or
 // a FIFO is not, nor is a read-only file, which deleting it would refuse.
 bool replaceable(const std::string& path, const struct stat& info) {
-    if (!S_ISREG(info.st_mode)) {
-        record_file_error(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    if (refused_kind(info.st_mode)) {
+        record_file_error(errno);
         return false;
     }
     if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
