@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/replacement.hpp"
+
 namespace grabtune {
 
 bool file_exists(const std::string& path) {
@@ -58,8 +60,7 @@ std::string find_product_document() {
 
 std::string listed_product_path(const std::string& document_path, const std::string& file_name) {
     if (!file_name.empty() && file_name[0] == '/') return file_name;
-    const std::size_t slash = document_path.rfind('/');
-    return slash == std::string::npos ? file_name : document_path.substr(0, slash + 1) + file_name;
+    return beside(document_path, file_name);
 }
 
 std::string file_name_part(std::string_view path) {
