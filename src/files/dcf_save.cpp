@@ -21,16 +21,6 @@ namespace grabtune {
 
 namespace {
 
-// Puts the written temporary file in the target's place, or discards it and
-// returns `failure`.
-Status commit(TempFile& temp, const DcfSink& sink, const std::string& target, Status failure) {
-    if (sink.failed) {
-        discard_temp_file(temp);
-        return failure;
-    }
-    return commit_temp_file(temp, target) ? 0 : failure;
-}
-
 Status save_new_dcf(const ProductModel& model, const std::string& path, std::string_view date) {
     EndingSignalsHeld held;
     TempFile temp;
@@ -38,7 +28,11 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
     DcfSink sink{temp.file};
     write_new_dcf(sink, model, date);
     sink_flush(sink);
-    return commit(temp, sink, path, ST_OPEN_FAILED);
+    if (sink.failed) {
+        discard_temp_file(temp);
+        return ST_OPEN_FAILED;
+    }
+    return commit_temp_file(temp, path) ? 0 : ST_OPEN_FAILED;
 }
 
 // The old file is read as the rewrite goes, so only what it carries over
@@ -64,7 +58,7 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
         discard_temp_file(temp);
         return status;
     }
-    return status | commit(temp, sink, path, ST_REPLACE_FAILED);
+    return status | (commit_temp_file(temp, path) ? 0 : ST_REPLACE_FAILED);
 }
 
 // Only a regular file the user may write is replaced: a folder, a device or
