@@ -223,7 +223,6 @@ Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHo
 }
 
 Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
-    line_number = 0;
     ProductModel scratch = scratch_copy(model);
     const Status status =
         read_from_file(path, [&scratch](std::istream& stream) { return read_dcf(scratch, stream); });

@@ -123,7 +123,6 @@ Status load_product_info(ProductModel& model, std::istream& stream) {
 
 Status load_product_info(ProductModel& model, const std::string& path) {
     // A file that cannot be opened leaves the model as an empty one would.
-    line_number = 0;
     clear_registers(model);
     return read_from_file(path, [&model](std::istream& stream) { return load_product_info(model, stream); });
 }

@@ -54,7 +54,6 @@ Status read_product_document(std::istream& stream, ProductList& list) {
 }
 
 Status read_product_document(const std::string& path, ProductList& list) {
-    line_number = 0;
     return read_from_file(path, [&list](std::istream& stream) { return read_product_document(stream, list); });
 }
 

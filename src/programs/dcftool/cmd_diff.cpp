@@ -87,7 +87,6 @@ Status read_entries(std::istream& stream, Entries& entries) {
 // False, with the reason on standard error, for a file that cannot be read
 // or does not load as a DCF.
 bool read_file_entries(const std::string& path, Entries& entries) {
-    line_number = 0;
     const Status status =
         read_from_file(path, [&entries](std::istream& stream) { return read_entries(stream, entries); });
     if (!is_error(status)) return true;

@@ -27,7 +27,6 @@ std::string line_status(Status status) {
 }  // namespace
 
 std::string dcf_product_id(const std::string& path) {
-    line_number = 0;
     DcfHeader header;
     if (is_error(read_from_file(path, [&header](std::istream& stream) { return read_dcf_header(stream, header); })))
         return {};
