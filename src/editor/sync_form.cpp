@@ -277,11 +277,7 @@ int check_sync_on_accept(EditorSession& session) {
     if (directions_missing(values, kind_passed)) session.message(EDGP_GIVEN_TEXT, HINT_DIGITAL_SIGNAL);
     if (!kind_passed) return stay;
     // The signal directions, formats and polarities, then the csync pulses.
-    auto passes = [&](int param) {
-        if (edgp_check_param(session, param, values)) return true;
-        session.message(EDGP_GIVEN_TEXT, HINT_DIGITAL_SIGNAL);
-        return false;
-    };
+    auto passes = [&](int param) { return edgp_check_param_hint(session, param, values, HINT_DIGITAL_SIGNAL) == 1; };
     for (int param = gp::SYC_H_IN; param <= gp::SYC_C_ONEG; ++param)
         if (!passes(param)) return stay;
     if (!passes(gp::VDT_SER) || !passes(gp::VDT_EQU)) return stay;
