@@ -68,6 +68,9 @@ int edgp_check_number(EditorSession& session, int param, int kind, std::string* 
 // showing what it found as one message. Out of memory: message 4 and 1.
 int edgp_check_param(EditorSession& session, int param, const ValueSet& values);
 
+// Whether a 0/1 flag parameter is set.
+inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
+
 // The display rule of a group of 0/1 flags: the value text of the first
 // pair whose parameter is 1, else the text of slot `otherwise`.
 std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise);
