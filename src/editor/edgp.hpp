@@ -55,6 +55,11 @@ void edgp_commit_form(EditorSession& session);
 // the matching pair's position.
 int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs);
 
+// A yes/no field that sets a flag the editor keeps for itself (no
+// parameter, so no rule): 1 for "yes", 0 for "no"; any other text is refused
+// and leaves the flag as it was.
+bool edgp_check_yes_no(EditorSession& session, int item, int& flag);
+
 // Number kinds of edgp_check_number.
 inline constexpr int EDGP_NUMBER_TEXT = 1;    // the field's text, any base ("0x", leading 0)
 inline constexpr int EDGP_NUMBER_COPY = 2;    // the text copied to `buffer`
