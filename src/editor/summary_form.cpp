@@ -136,16 +136,7 @@ FormDefinition make_summary() {
     form.title = " General Characteristics Editor ";
     form.memory_text = SUMMARY_MEMORY_TEXT;
     form.message_line = "<F1> - Help  ";
-    ItemSpec camera_type;
-    camera_type.name = "camera_type";
-    camera_type.row = 1;
-    camera_type.col = 4;
-    camera_type.prompt = "Camera type:         ";
-    camera_type.picture = "AAAAAAAAAAAAA";
-    camera_type.choice = true;
-    camera_type.help = CAMERA_TYPE_HELP;
-    camera_type.message = EDITOR_LIST_MESSAGE_LINE;
-    form.items = {camera_type,
+    form.items = {choice_item("camera_type", 1, 4, "Camera type:         ", "AAAAAAAAAAAAA", CAMERA_TYPE_HELP),
                   button("video_signal_type", 3, FormId::video_signal),
                   button("video_timings", 7, FormId::timings),
                   button("pixel_clock", 9, FormId::pixel_clock),
