@@ -143,12 +143,8 @@ void open_exposure(EditorSession& session) {
     rebuild_exposure_texts(session, false);
 }
 
-ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    return field_item(name, row, col, std::move(prompt), std::move(picture), false);
-}
-
 ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item = field(name, row, col, std::move(prompt), std::move(picture));
+    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
     item.display_only = true;
     return item;
 }
@@ -156,8 +152,7 @@ ItemSpec display_field(const char* name, int row, int col, std::string prompt, s
 // The timers' fields carry the list's message line, though they have no
 // list of their own.
 ItemSpec timer_field(const char* name, int row, int col, std::string picture, const char* help) {
-    ItemSpec item = field(name, row, col, "", std::move(picture));
-    item.help = help;
+    ItemSpec item = field_item(name, row, col, "", std::move(picture), help);
     item.message = EDITOR_LIST_MESSAGE_LINE;
     return item;
 }

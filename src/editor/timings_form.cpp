@@ -54,7 +54,7 @@ constexpr SegmentTexts segments[] = {
 
 // A field without prompt: its label is background.
 ItemSpec field(const char* name, int row, int col, std::string picture, std::string help) {
-    return field_item(name, row, col, "", std::move(picture), false, std::move(help));
+    return field_item(name, row, col, "", std::move(picture), std::move(help));
 }
 
 ItemSpec display_field(const char* name, int col, std::string picture) {

@@ -30,17 +30,17 @@ std::vector<ItemSpec> items() {
                     "Identify the period (during inactive video) within the video voltage level is constant. (period "
                     "of clamping)"),
         choice_item("video_voltage_swing", 14, 3, "Video voltage swing:  ", "AAAAAAAAAAA", SWING_HELP),
-        field_item("amplitude", 14, 37, "amplitude:  ", "XXXXXX", false,
+        field_item("amplitude", 14, 37, "amplitude:  ", "XXXXXX",
                    "Enter the analog video signal amplitude peak-peak, in mV"),
         choice_item("pedestal_present", 15, 3, "Pedestal present:     ", "AAAAAA",
                     "Identify if a pedestal in the analog video signal is present. (blank level and black level are "
                     "not the same)"),
-        field_item("pedestal_amplitude", 15, 37, "amplitude:  ", "XXXXXX", false,
+        field_item("pedestal_amplitude", 15, 37, "amplitude:  ", "XXXXXX",
                    "Enter the pedestal video signal amplitude peak-peak, in mV"),
-        field_item("brightness", 17, 3, "brightness:  ", "XXXXXX", false),
-        field_item("contrast", 17, 35, "contrast:  ", "XXXXXX", false),
-        field_item("saturation", 18, 3, "saturation:  ", "XXXXXX", false),
-        field_item("hue", 18, 35, "hue:       ", "XXXXXX", false),
+        field_item("brightness", 17, 3, "brightness:  ", "XXXXXX"),
+        field_item("contrast", 17, 35, "contrast:  ", "XXXXXX"),
+        field_item("saturation", 18, 3, "saturation:  ", "XXXXXX"),
+        field_item("hue", 18, 35, "hue:       ", "XXXXXX"),
     };
 }
 
