@@ -122,7 +122,8 @@ constexpr ClockFields output_fields{OUTPUT_FREQUENCY, OUTPUT_FORMAT, OUTPUT_EDGE
 void clock_texts(EditorSession& session, const ClockFields& fields, bool travels, std::string frequency) {
     const ValueSet& values = session.form_copy;
     if (!travels) {
-        for (int item : {fields.frequency, fields.format, fields.edge}) session.item_text(item) = value_texts[vt::UNUSED];
+        for (int item : {fields.frequency, fields.format, fields.edge})
+            session.item_text(item) = value_texts[vt::UNUSED];
         return;
     }
     session.item_text(fields.frequency) = std::move(frequency);

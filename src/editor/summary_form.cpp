@@ -17,8 +17,10 @@ namespace {
 
 using namespace summary_item;
 
-constexpr std::array<ChoicePair, 4> camera_type_flags{{
-    {gp::CT_AS, vt::AREA_SCAN}, {gp::CT_LS, vt::LINE_SCAN}, {gp::CT_FS, vt::FRAME_SCAN}, {gp::CT_OT, vt::NON_STANDARD_TYPE}}};
+constexpr std::array<ChoicePair, 4> camera_type_flags{{{gp::CT_AS, vt::AREA_SCAN},
+                                                        {gp::CT_LS, vt::LINE_SCAN},
+                                                        {gp::CT_FS, vt::FRAME_SCAN},
+                                                        {gp::CT_OT, vt::NON_STANDARD_TYPE}}};
 
 constexpr std::array<ChoicePair, 4> camera_type_options{{{opt::CT_AREA_SCAN_AVAIL, vt::AREA_SCAN},
                                                           {opt::CT_LINE_SCAN_AVAIL, vt::LINE_SCAN},
