@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dcf_text.hpp"
 #include "run.hpp"
 
 namespace grabtune::harness {
@@ -25,14 +26,6 @@ RunResult dcftool(std::vector<std::string> args, const std::string& script = "")
 std::string sample_dcf() {
     std::ifstream in(kMonoDcf, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Replaces the value of a general parameter's line.
-std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
-    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
-    const auto end = text.find("\r\n", line_at);
-    text.replace(line_at, end - line_at, name + " " + value);
-    return text;
 }
 
 TEST(DcftoolEdit, FieldsListsTheItemsOfAForm) {
