@@ -90,6 +90,7 @@ private:
     int usage_error(int line_number, const std::string& what);
     int item_argument(const std::string& word, int line_number);
     void note(const Outcome& outcome, int item);
+    bool move_to(int item);
     void print_values();
     int open_form(const std::string& name, int line_number);
     int set_item(const std::string& rest, int line_number);
@@ -143,6 +144,15 @@ void ScriptRunner::note(const Outcome& outcome, int item) {
     std::printf("refused %s\n", session_.form().items[item].name);
 }
 
+// The cursor to `item` as the cursor keys take it; false when the field it
+// leaves refuses (noted on that field).
+bool ScriptRunner::move_to(int item) {
+    const int from = session_.top().current;
+    const Outcome moved = session_.move_to(item);
+    note(moved, from);
+    return moved.accepted;
+}
+
 void ScriptRunner::print_values() {
     const ValueSet& values = session_.values();
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
@@ -154,10 +164,7 @@ int ScriptRunner::open_form(const std::string& name, int line_number) {
     const auto& items = session_.form().items;
     for (int i = 0; id && i < static_cast<int>(items.size()); ++i) {
         if (items[i].opens != id) continue;
-        const int from = session_.top().current;
-        Outcome moved = session_.move_to(i);
-        if (!moved.accepted) return note(moved, from), 0;
-        session_.press(i);
+        if (move_to(i)) session_.press(i);
         return 0;
     }
     return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
@@ -170,10 +177,8 @@ int ScriptRunner::set_item(const std::string& rest, int line_number) {
     const ItemSpec& spec = session_.form().items[item];
     if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
-    const int from = session_.top().current;
-    Outcome moved = session_.move_to(item);
-    if (!moved.accepted) return note(moved, from), 0;
-    note(session_.enter_text(item, blank == std::string::npos ? std::string() : rest.substr(blank + 1)), item);
+    if (move_to(item))
+        note(session_.enter_text(item, blank == std::string::npos ? std::string() : rest.substr(blank + 1)), item);
     return 0;
 }
 
@@ -186,9 +191,7 @@ int ScriptRunner::pick_item(const std::string& rest, int line_number) {
         return usage_error(line_number, "pick ITEM ROW: ROW counts from 1");
     if (session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
-    const int from = session_.top().current;
-    Outcome moved = session_.move_to(item);
-    if (!moved.accepted) return note(moved, from), 0;
+    if (!move_to(item)) return 0;
     Outcome listed;
     std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
     const int row = std::stoi(row_word);
