@@ -7,6 +7,8 @@
 #include <deque>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common.hpp"
 #include "dcftool.hpp"
@@ -63,6 +65,14 @@ void print_lines(const char* prefix, std::string_view text) {
 std::string trim_right(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
+}
+
+// A line's first word (up to its first blank) and all that follows that
+// blank, kept as it is: a typed text may hold blanks of its own.
+std::pair<std::string, std::string> first_word_and_rest(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) return {line, std::string()};
+    return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
 // The item of a form by number (from 0) or by name; -1 when none.
@@ -171,22 +181,21 @@ int ScriptRunner::open_form(const std::string& name, int line_number) {
 }
 
 int ScriptRunner::set_item(const std::string& rest, int line_number) {
-    const std::size_t blank = rest.find(' ');
-    const int item = item_argument(rest.substr(0, blank), line_number);
+    const auto [word, text] = first_word_and_rest(rest);
+    const int item = item_argument(word, line_number);
     if (item < 0) return 2;
     const ItemSpec& spec = session_.form().items[item];
     if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
     if (move_to(item))
-        note(session_.enter_text(item, blank == std::string::npos ? std::string() : rest.substr(blank + 1)), item);
+        note(session_.enter_text(item, text), item);
     return 0;
 }
 
 int ScriptRunner::pick_item(const std::string& rest, int line_number) {
-    const std::size_t blank = rest.find(' ');
-    const int item = item_argument(rest.substr(0, blank), line_number);
+    const auto [word, row_word] = first_word_and_rest(rest);
+    const int item = item_argument(word, line_number);
     if (item < 0) return 2;
-    const std::string row_word = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
     if (row_word.empty() || row_word.size() > 3 || row_word.find_first_not_of("0123456789") != std::string::npos)
         return usage_error(line_number, "pick ITEM ROW: ROW counts from 1");
     if (session_.top().items[item].skipped)
@@ -238,9 +247,7 @@ void ScriptRunner::cancel() {
 }
 
 int ScriptRunner::run(const std::string& line, int line_number) {
-    const std::size_t blank = line.find(' ');
-    const std::string command = line.substr(0, blank);
-    const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    const auto [command, rest] = first_word_and_rest(line);
     if (!session_.is_open()) return usage_error(line_number, "the editor was closed by the line before");
     if (command == "open") return open_form(rest, line_number);
     if (command == "set") return set_item(rest, line_number);
