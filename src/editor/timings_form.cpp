@@ -20,17 +20,21 @@ constexpr int FIRST_TIMING_ROW = 9;
 const char* const STANDARD_HELP =
     "Based on the camera video timings, select the appropriated video timings standard. (if apply)";
 
+// Laid out for the help window's 49 columns.
 const char* const VERTICAL_TYPE_HELP =
     "Vertical timings information:\n"
-    " interlaced    : one frame divided in two fields,\n"
-    "                 generated alternately by the camera.\n"
-    " non-interlaced: one frame, not divided in fields.\n"
-    " no vertical   : no vertical signal is used in the\n"
-    "                 camera-digitizer interface.";
+    " interlaced    : one frame divided in two\n"
+    "                 fields, generated alternately\n"
+    "                 by the camera.\n"
+    " non-interlaced: one frame, not divided in\n"
+    "                 fields.\n"
+    " no vertical   : no vertical signal is used in\n"
+    "                 the camera-digitizer interface.";
 
 const char* const LINES_NOTE =
-    "\nNote: the value is for 1 frame in non-interlaced video,\n"
-    "      and for 1 frame (2 fields) in interlaced video.";
+    "\nNote: the value is for 1 frame in non-interlaced\n"
+    "      video, and for 1 frame (2 fields) in\n"
+    "      interlaced video.";
 
 struct SegmentTexts {
     const char* duration_name;

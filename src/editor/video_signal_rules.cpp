@@ -1,5 +1,6 @@
 // The video signal form's rules: its texts, field checks and choice lists.
 #include <array>
+#include <new>
 #include <string>
 
 #include "camera/capability_options.hpp"
@@ -192,12 +193,19 @@ bool check_level_number(EditorSession& session, int param) {
 
 // The channel rows of an input option: its list, or its value as the one
 // channel; "RGB" for every row of an RGB signal. A code without a text
-// shows `error` and gives no list.
+// shows `error` and gives no list, and so does a list of rows that cannot
+// be made.
 std::optional<ChoiceRows> channel_list(EditorSession& session, int option, int codes, int first_text, bool rgb,
                                        std::string_view error) {
     const bool listed = capability_options[option].list.has_value();
     const int count = listed ? option_list_count(option) : 1;
     ChoiceRows list;
+    try {
+        list.rows.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        session.message(EDGP_GIVEN_TEXT, "Insufficient memory to get the analog input choice list!!");
+        return std::nullopt;
+    }
     for (int k = 0; k < count; ++k) {
         const std::uint32_t code = listed ? option_list_value(option, k + 1) : option_value(option);
         if (!rgb && code >= static_cast<std::uint32_t>(codes)) {

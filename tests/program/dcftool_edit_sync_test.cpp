@@ -117,9 +117,12 @@ TEST_F(DcftoolEditSync, DetailForm) {
          "open sync\nopen sync_detail\nlist hsync_io_type\nshow vsync_io_type\nshow csync_io_type\n",
          "1: input\nvsync_io_type: unused (skipped)\ncsync_io_type: unused (skipped)\n", 0},
         {"HsyncOnlyFromTheDigitizer", "kestrel_cx.inf", "kestrel_cx_linescan.dcf",
-         "open sync\nset source digitizer\nopen sync_detail\nlist hsync_io_type\n"
-         "set other_digital_output_signal_require yes\nshow vsync_io_type\nlist vsync_io_type\n",
-         "1: output\nvsync_io_type: not used\n1: output\n2: not used\n", 0},
+         "open sync\nset source digitizer\nopen sync_detail\nlist hsync_io_type\nshow vsync_io_type\n"
+         "show csync_io_type\nset other_digital_output_signal_require yes\nshow vsync_io_type\n"
+         "show csync_io_type\nlist vsync_io_type\n",
+         "1: output\nvsync_io_type: unused (skipped)\ncsync_io_type: unused (skipped)\nvsync_io_type: not used\n"
+         "csync_io_type: not used\n1: output\n2: not used\n",
+         0},
         // Input and output at once where the product allows it.
         {"InAndOutAllowed", "kestrel_cx.inf", "kestrel_cx_linescan.dcf",
          "open sync\nopen sync_detail\nset other_digital_output_signal_require yes\nlist hsync_io_type\n"
