@@ -58,7 +58,7 @@ constexpr SegmentTexts segments[] = {
 
 // A field without prompt: its label is background.
 ItemSpec field(const char* name, int row, int col, std::string picture, std::string help) {
-    return field_item(name, row, col, "", std::move(picture), false, std::move(help));
+    return field_item(name, row, col, "", std::move(picture), std::move(help));
 }
 
 ItemSpec display_field(const char* name, int col, std::string picture) {
@@ -69,9 +69,9 @@ ItemSpec display_field(const char* name, int col, std::string picture) {
 
 std::vector<ItemSpec> items() {
     std::vector<ItemSpec> list = {
-        field_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", true, STANDARD_HELP),
-        field_item("vertical_timing_type", 3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", true,
-                   VERTICAL_TYPE_HELP)};
+        choice_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", STANDARD_HELP),
+        choice_item("vertical_timing_type", 3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA",
+                    VERTICAL_TYPE_HELP)};
     for (int s = 0; s < 4; ++s) {
         const std::string help = segments[s].horizontal_help;
         list.push_back(field(segments[s].duration_name, FIRST_TIMING_ROW + s, DURATION_COL, DURATION_PICTURE,

@@ -3,8 +3,6 @@
 // type, compared with what it prints.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,11 +21,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-std::string data_file(const std::string& name) {
-    std::ifstream in(kData + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct ScriptCase {
     const char* name;
     std::string product;  // in the data folder; "scratch:NAME": the test's own copy
@@ -40,14 +33,14 @@ struct ScriptCase {
 class DcftoolEditSync : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string mono = data_file("kestrel_m.inf");
+        const std::string mono = file_contents(kData + "kestrel_m.inf");
         ASSERT_FALSE(mono.empty());
         // A monochrome digitizer without serration and equalisation pulses.
         ASSERT_TRUE(dir.write_file("no_pulses.inf",
                                    replaced(replaced(mono, "VDT_SERRATION_AVAIL yes", "VDT_SERRATION_AVAIL no"),
                                             "VDT_EQUALIZAT_AVAIL yes", "VDT_EQUALIZAT_AVAIL no")));
         // A camera description without any video type.
-        const std::string rs170 = data_file("kestrel_m_rs170.dcf");
+        const std::string rs170 = file_contents(kData + "kestrel_m_rs170.dcf");
         ASSERT_TRUE(dir.write_file("no_video_type.dcf", replaced(rs170, "VDC_MONO                     0x1",
                                                                  "VDC_MONO                     0x0")));
     }
