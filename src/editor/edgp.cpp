@@ -160,6 +160,19 @@ int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::s
     return 1;
 }
 
+bool edgp_check_yes_no(EditorSession& session, int item, int& flag) {
+    const std::string_view text = trim_blanks(session.item_text(item));
+    if (equals_ignoring_case(text, value_texts[vt::YES])) {
+        flag = 1;
+    } else if (equals_ignoring_case(text, value_texts[vt::NO])) {
+        flag = 0;
+    } else {
+        session.message(EDGP_INVALID_VALUE);
+        return false;
+    }
+    return true;
+}
+
 int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer) {
     const std::string& text = session.item_text(session.top().current);
     bool accepted = true;

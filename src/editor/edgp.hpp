@@ -55,6 +55,11 @@ void edgp_commit_form(EditorSession& session);
 // the matching pair's position.
 int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs);
 
+// A yes/no field that sets a flag the editor keeps for itself (no
+// parameter, so no rule): 1 for "yes", 0 for "no"; any other text is refused
+// and leaves the flag as it was.
+bool edgp_check_yes_no(EditorSession& session, int item, int& flag);
+
 // Number kinds of edgp_check_number.
 inline constexpr int EDGP_NUMBER_TEXT = 1;    // the field's text, any base ("0x", leading 0)
 inline constexpr int EDGP_NUMBER_COPY = 2;    // the text copied to `buffer`
@@ -67,6 +72,9 @@ int edgp_check_number(EditorSession& session, int param, int kind, std::string* 
 // The rule of one parameter on `values`: 1 when it finds nothing; 0 after
 // showing what it found as one message. Out of memory: message 4 and 1.
 int edgp_check_param(EditorSession& session, int param, const ValueSet& values);
+
+// Whether a 0/1 flag parameter is set.
+inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
 
 // The display rule of a group of 0/1 flags: the value text of the first
 // pair whose parameter is 1, else the text of slot `otherwise`.

@@ -5,12 +5,10 @@
 
 #include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
-#include "files/line_reader.hpp"
 
 namespace grabtune {
 
@@ -27,17 +25,6 @@ constexpr const char* TIMINGS_NOT_NULL_TEXT = "Timings must have a non null valu
 constexpr const char* TIMER_SUM_TEXT = " - Exposure timers sum value is higher than max. supp. of 0x";
 
 constexpr std::array<ChoicePair, 2> YES_NO{{{EDGP_NONE, vt::YES}, {EDGP_NONE, vt::NO}}};
-
-bool check_required(EditorSession& session, int item) {
-    const std::string_view text = trim_blanks(session.item_text(item));
-    if (equals_ignoring_case(text, value_texts[vt::YES])) session.run.exposure_required = 1;
-    else if (equals_ignoring_case(text, value_texts[vt::NO])) session.run.exposure_required = 0;
-    else {
-        session.message(EDGP_INVALID_VALUE);
-        return false;
-    }
-    return true;
-}
 
 // The division flag from the first check, whose verdict is not the field's;
 // the exponent from the second.
@@ -85,7 +72,7 @@ bool check_second_count(EditorSession& session) {
 bool check_item(EditorSession& session, int item) {
     ValueSet& values = session.form_copy;
     switch (item) {
-    case REQUIRED: return check_required(session, item);
+    case REQUIRED: return edgp_check_yes_no(session, item, session.run.exposure_required);
     case CLOCK_TYPE: return edgp_check_choice(session, values, 1, CLOCK_FLAGS) == 1;
     case CLOCK_USED: return check_divider(session);
     case MODE: return edgp_check_choice(session, values, 1, MODE_FLAGS) == 1;
@@ -156,12 +143,8 @@ void open_exposure(EditorSession& session) {
     rebuild_exposure_texts(session, false);
 }
 
-ItemSpec field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    return field_item(name, row, col, std::move(prompt), std::move(picture), false);
-}
-
 ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item = field(name, row, col, std::move(prompt), std::move(picture));
+    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
     item.display_only = true;
     return item;
 }
@@ -169,8 +152,7 @@ ItemSpec display_field(const char* name, int row, int col, std::string prompt, s
 // The timers' fields carry the list's message line, though they have no
 // list of their own.
 ItemSpec timer_field(const char* name, int row, int col, std::string picture, const char* help) {
-    ItemSpec item = field(name, row, col, "", std::move(picture));
-    item.help = help;
+    ItemSpec item = field_item(name, row, col, "", std::move(picture), help);
     item.message = EDITOR_LIST_MESSAGE_LINE;
     return item;
 }

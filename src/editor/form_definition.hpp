@@ -122,8 +122,7 @@ std::optional<FormId> find_form(std::string_view name);
 // The message line an item shows while it is current.
 const std::string& item_message_line(const FormDefinition& form, const ItemSpec& item);
 // A data field of a form's table, its prompt right before its data.
-ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, bool choice,
-                    std::string help = {});
+ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help = {});
 // The same for a choice field, which offers a list.
 ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture,
                      std::string help = {});

@@ -29,21 +29,21 @@ const std::string& item_message_line(const FormDefinition& form, const ItemSpec&
     return item.choice ? list_line : form.message_line;
 }
 
-ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, bool choice,
-                    std::string help) {
+ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
     ItemSpec item;
     item.name = name;
     item.row = row;
     item.col = col;
     item.prompt = std::move(prompt);
     item.picture = std::move(picture);
-    item.choice = choice;
     item.help = std::move(help);
     return item;
 }
 
 ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
-    return field_item(name, row, col, std::move(prompt), std::move(picture), true, std::move(help));
+    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture), std::move(help));
+    item.choice = true;
+    return item;
 }
 
 }  // namespace grabtune

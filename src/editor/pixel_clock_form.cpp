@@ -6,7 +6,7 @@ namespace grabtune {
 namespace {
 
 std::vector<ItemSpec> items() {
-    ItemSpec pixel_clock = field_item("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX", false);
+    ItemSpec pixel_clock = field_item("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX");
     pixel_clock.display_only = true;
     // Every field but the pixel clock offers a list.
     return {

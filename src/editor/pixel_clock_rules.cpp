@@ -84,17 +84,15 @@ constexpr ExitRule exit_rules[] = {{gp::PCK_USE_OUT, CLOCK_SOURCE},    {gp::PCK_
                                    {gp::PCK_INTDVED, INPUT_FREQUENCY}, {gp::PCK_INTDIVF, INPUT_FREQUENCY},
                                    {gp::PCK_ODVED, OUTPUT_FREQUENCY},  {gp::PCK_ODIVF, OUTPUT_FREQUENCY}};
 
-bool is_set(const ValueSet& values, int param) { return values[param].value == 1; }
-
 const char* clock_source_text(const ValueSet& values) {
-    if (is_set(values, gp::PCK_CAM_R_AND_G)) return clock_sources[3].text;
-    if (is_set(values, gp::PCK_CAM_REC)) return clock_sources[2].text;
-    if (is_set(values, gp::PCK_CAM_GEN)) return clock_sources[1].text;
+    if (flag_set(values, gp::PCK_CAM_R_AND_G)) return clock_sources[3].text;
+    if (flag_set(values, gp::PCK_CAM_REC)) return clock_sources[2].text;
+    if (flag_set(values, gp::PCK_CAM_GEN)) return clock_sources[1].text;
     return clock_sources[0].text;
 }
 
 std::string input_frequency_text(const ValueSet& values) {
-    if (!is_set(values, gp::PCK_INTDVED)) return value_texts[times_text(0)];
+    if (!flag_set(values, gp::PCK_INTDVED)) return value_texts[times_text(0)];
     const std::uint32_t exponent = values[gp::PCK_INTDIVF].value;
     return exponent >= 1 && exponent < FACTOR_COUNT ? value_texts[times_text(static_cast<int>(exponent))]
                                                     : value_texts[vt::UNKNOWN];
@@ -102,7 +100,7 @@ std::string input_frequency_text(const ValueSet& values) {
 
 std::string output_frequency_text(const ValueSet& values) {
     const std::uint32_t exponent = values[gp::PCK_ODIVF].value;
-    const bool divided = is_set(values, gp::PCK_ODVED);
+    const bool divided = flag_set(values, gp::PCK_ODVED);
     if (exponent >= FACTOR_COUNT || (divided && exponent == 0)) return value_texts[vt::UNKNOWN];
     const int k = static_cast<int>(exponent);
     return value_texts[divided ? divided_text(k) : times_text(k)];
@@ -124,7 +122,8 @@ constexpr ClockFields output_fields{OUTPUT_FREQUENCY, OUTPUT_FORMAT, OUTPUT_EDGE
 void clock_texts(EditorSession& session, const ClockFields& fields, bool travels, std::string frequency) {
     const ValueSet& values = session.form_copy;
     if (!travels) {
-        for (int item : {fields.frequency, fields.format, fields.edge}) session.item_text(item) = value_texts[vt::UNUSED];
+        for (int item : {fields.frequency, fields.format, fields.edge})
+            session.item_text(item) = value_texts[vt::UNUSED];
         return;
     }
     session.item_text(fields.frequency) = std::move(frequency);
@@ -167,7 +166,7 @@ bool check_input_frequency(EditorSession& session) {
 
 bool check_output_frequency(EditorSession& session) {
     if (!choice(session, 1, output_kind_flags)) return false;
-    const bool divided = is_set(session.form_copy, gp::PCK_ODVED);
+    const bool divided = flag_set(session.form_copy, gp::PCK_ODVED);
     if (!choice(session, 2, divided ? output_divided_exponents : output_multiplied_exponents)) return false;
     update_output_frequency(session.form_copy);
     return edgp_check_param(session, gp::PCK_OFREQDV, session.form_copy) == 1;
@@ -182,7 +181,7 @@ int factor_exponent(std::uint32_t factor) {
 
 // The returned clock has division options of its own.
 std::optional<ChoiceRows> input_frequency_list(EditorSession& session) {
-    const bool returned = is_set(session.form_copy, gp::PCK_CAM_R_AND_G);
+    const bool returned = flag_set(session.form_copy, gp::PCK_CAM_R_AND_G);
     const int available = returned ? opt::PCK_CAM_RG_INDIV_AV : opt::PCK_INT_DIVD_AV;
     const int largest = returned ? opt::PCK_CAM_RG_IMAX_DIVF : opt::PCK_INTMAX_DIV_FACT;
     const int last = option_available(available) ? factor_exponent(option_value(largest)) : 0;
@@ -198,7 +197,7 @@ std::optional<ChoiceRows> input_frequency_list(EditorSession& session) {
 // Multiples (only for a returned clock), from the largest; then the pixel
 // clock itself; then the fractions the digitizer can divide by.
 ChoiceRows output_frequency_list(const ValueSet& values) {
-    const bool returned = is_set(values, gp::PCK_CAM_R_AND_G);
+    const bool returned = flag_set(values, gp::PCK_CAM_R_AND_G);
     ChoiceRows list;
     if (returned && option_available(opt::PCLK_OUT_HFREQ_AV))
         for (int k = FACTOR_COUNT - 1; k >= 1; --k)
@@ -223,10 +222,10 @@ ChoiceRows clock_source_list() {
 void rebuild_pixel_clock_texts(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     session.item_text(CLOCK_SOURCE) = clock_source_text(values);
-    session.item_text(EXTERNAL_OUTPUT) = value_texts[is_set(values, gp::PCK_OTH_REC) ? vt::YES : vt::NO];
+    session.item_text(EXTERNAL_OUTPUT) = value_texts[flag_set(values, gp::PCK_OTH_REC) ? vt::YES : vt::NO];
     session.item_text(PIXEL_CLOCK) = edgp_frequency_text(values[gp::PCK_FREQ].value);
-    clock_texts(session, input_fields, is_set(values, gp::PCK_CAM_GEN), input_frequency_text(values));
-    clock_texts(session, output_fields, is_set(values, gp::PCK_USE_OUT), output_frequency_text(values));
+    clock_texts(session, input_fields, flag_set(values, gp::PCK_CAM_GEN), input_frequency_text(values));
+    clock_texts(session, output_fields, flag_set(values, gp::PCK_USE_OUT), output_frequency_text(values));
 }
 
 bool check_pixel_clock_field(EditorSession& session, int item) {

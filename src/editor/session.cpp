@@ -148,28 +148,23 @@ Outcome EditorSession::pick(int item, int row) {
     return finish(accepted);
 }
 
-Outcome EditorSession::exit_check() {
+bool EditorSession::exit_check_passes() {
     const FormRules& rules = form().rules;
     int refused_at = rules.exit_check ? rules.exit_check(*this) : -1;
     if (refused_at >= 0) top().current = refused_at;
-    return finish(refused_at < 0);
+    return refused_at < 0;
 }
+
+Outcome EditorSession::exit_check() { return finish(exit_check_passes()); }
 
 Outcome EditorSession::accept() {
     OpenForm& open = top();
     if (current_changed() && !check_field(open.current)) return finish(false);
     for (std::size_t i = 0; i < open.items.size(); ++i)
         if (open.items[i].changed && !check_field(static_cast<int>(i))) return finish(false);
-    std::vector<std::string> messages = std::move(outcome_.messages);
-    outcome_ = Outcome{};
-    Outcome checked = exit_check();
-    messages.insert(messages.end(), checked.messages.begin(), checked.messages.end());
-    checked.messages = std::move(messages);
-    if (checked.accepted) {
-        commit();
-        checked.item = is_open() ? top().current : -1;
-    }
-    return checked;
+    const bool passed = exit_check_passes();
+    if (passed) commit();
+    return finish(passed);
 }
 
 void EditorSession::commit() {

@@ -133,6 +133,8 @@ private:
     void push(FormId id);
     void pop();
     bool check_field(int item);
+    // The form's exit check; a refusal places the cursor where it says.
+    bool exit_check_passes();
     bool current_changed() const;
     std::optional<ChoiceRows> list_rows(int item);
     Outcome finish(bool accepted);

@@ -17,8 +17,10 @@ namespace {
 
 using namespace summary_item;
 
-constexpr std::array<ChoicePair, 4> camera_type_flags{{
-    {gp::CT_AS, vt::AREA_SCAN}, {gp::CT_LS, vt::LINE_SCAN}, {gp::CT_FS, vt::FRAME_SCAN}, {gp::CT_OT, vt::NON_STANDARD_TYPE}}};
+constexpr std::array<ChoicePair, 4> camera_type_flags{{{gp::CT_AS, vt::AREA_SCAN},
+                                                        {gp::CT_LS, vt::LINE_SCAN},
+                                                        {gp::CT_FS, vt::FRAME_SCAN},
+                                                        {gp::CT_OT, vt::NON_STANDARD_TYPE}}};
 
 constexpr std::array<ChoicePair, 4> camera_type_options{{{opt::CT_AREA_SCAN_AVAIL, vt::AREA_SCAN},
                                                           {opt::CT_LINE_SCAN_AVAIL, vt::LINE_SCAN},
@@ -136,16 +138,7 @@ FormDefinition make_summary() {
     form.title = " General Characteristics Editor ";
     form.memory_text = SUMMARY_MEMORY_TEXT;
     form.message_line = "<F1> - Help  ";
-    ItemSpec camera_type;
-    camera_type.name = "camera_type";
-    camera_type.row = 1;
-    camera_type.col = 4;
-    camera_type.prompt = "Camera type:         ";
-    camera_type.picture = "AAAAAAAAAAAAA";
-    camera_type.choice = true;
-    camera_type.help = CAMERA_TYPE_HELP;
-    camera_type.message = EDITOR_LIST_MESSAGE_LINE;
-    form.items = {camera_type,
+    form.items = {choice_item("camera_type", 1, 4, "Camera type:         ", "AAAAAAAAAAAAA", CAMERA_TYPE_HELP),
                   button("video_signal_type", 3, FormId::video_signal),
                   button("video_timings", 7, FormId::timings),
                   button("pixel_clock", 9, FormId::pixel_clock),

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "camera/general_parameters.hpp"
+#include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
 
 namespace grabtune {
@@ -51,7 +52,6 @@ struct AnalogVideoOptions {
 };
 const AnalogVideoOptions* analog_video_options(const ValueSet& values);
 
-inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
 // A list of these value texts, in order.
 ChoiceRows sync_rows(std::initializer_list<int> slots);
 

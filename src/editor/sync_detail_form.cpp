@@ -8,13 +8,11 @@
 #include <initializer_list>
 
 #include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/line_reader.hpp"
 
 namespace grabtune {
 
@@ -44,18 +42,6 @@ void cancel_detail_form(EditorSession& session) {
 // The signal group of an item of rows 4 to 14, and the item's place in it.
 int group_of(int item) { return (item - IO_TYPE) / GROUP_ITEMS; }
 int role_of(int item) { return IO_TYPE + (item - IO_TYPE) % GROUP_ITEMS; }
-
-bool check_other_outputs(EditorSession& session) {
-    const std::string_view text = trim_blanks(session.item_text(OTHER_OUTPUTS));
-    int& flag = session.run.other_outputs_required;
-    if (equals_ignoring_case(text, value_texts[vt::YES])) flag = 1;
-    else if (equals_ignoring_case(text, value_texts[vt::NO])) flag = 0;
-    else {
-        session.message(EDGP_INVALID_VALUE);
-        return false;
-    }
-    return true;
-}
 
 // A camera group's direction is set in two passes, the input flag, then the
 // output flag; any other group can only be an output.
@@ -190,7 +176,7 @@ FormDefinition make_detail_form() {
 }  // namespace
 
 bool check_sync_detail_field(EditorSession& session, int item) {
-    if (item == OTHER_OUTPUTS) return check_other_outputs(session);
+    if (item == OTHER_OUTPUTS) return edgp_check_yes_no(session, item, session.run.other_outputs_required);
     if (item == SERRATION) return check_pulses(session, gp::VDT_SER);
     if (item == EQUALISATION) return check_pulses(session, gp::VDT_EQU);
     return check_group_item(session, item);

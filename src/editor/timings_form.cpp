@@ -20,17 +20,21 @@ constexpr int FIRST_TIMING_ROW = 9;
 const char* const STANDARD_HELP =
     "Based on the camera video timings, select the appropriated video timings standard. (if apply)";
 
+// Laid out for the help window's 49 columns.
 const char* const VERTICAL_TYPE_HELP =
     "Vertical timings information:\n"
-    " interlaced    : one frame divided in two fields,\n"
-    "                 generated alternately by the camera.\n"
-    " non-interlaced: one frame, not divided in fields.\n"
-    " no vertical   : no vertical signal is used in the\n"
-    "                 camera-digitizer interface.";
+    " interlaced    : one frame divided in two\n"
+    "                 fields, generated alternately\n"
+    "                 by the camera.\n"
+    " non-interlaced: one frame, not divided in\n"
+    "                 fields.\n"
+    " no vertical   : no vertical signal is used in\n"
+    "                 the camera-digitizer interface.";
 
 const char* const LINES_NOTE =
-    "\nNote: the value is for 1 frame in non-interlaced video,\n"
-    "      and for 1 frame (2 fields) in interlaced video.";
+    "\nNote: the value is for 1 frame in non-interlaced\n"
+    "      video, and for 1 frame (2 fields) in\n"
+    "      interlaced video.";
 
 struct SegmentTexts {
     const char* duration_name;
@@ -54,7 +58,7 @@ constexpr SegmentTexts segments[] = {
 
 // A field without prompt: its label is background.
 ItemSpec field(const char* name, int row, int col, std::string picture, std::string help) {
-    return field_item(name, row, col, "", std::move(picture), false, std::move(help));
+    return field_item(name, row, col, "", std::move(picture), std::move(help));
 }
 
 ItemSpec display_field(const char* name, int col, std::string picture) {
@@ -65,9 +69,9 @@ ItemSpec display_field(const char* name, int col, std::string picture) {
 
 std::vector<ItemSpec> items() {
     std::vector<ItemSpec> list = {
-        field_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", true, STANDARD_HELP),
-        field_item("vertical_timing_type", 3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", true,
-                   VERTICAL_TYPE_HELP)};
+        choice_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", STANDARD_HELP),
+        choice_item("vertical_timing_type", 3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA",
+                    VERTICAL_TYPE_HELP)};
     for (int s = 0; s < 4; ++s) {
         const std::string help = segments[s].horizontal_help;
         list.push_back(field(segments[s].duration_name, FIRST_TIMING_ROW + s, DURATION_COL, DURATION_PICTURE,

@@ -17,30 +17,30 @@ const char* const SWING_HELP =
 
 std::vector<ItemSpec> items() {
     return {
-        field_item("video_signal_type", 1, 2, "Video signal type:   ", "AAAAAAAAAAAAAAAA", true),
-        field_item("data_bus_width", 6, 3, "Data bus width:  ", "XXXXXXXXXX", true),
-        field_item("format", 6, 33, "Format:  ", "XXXXXXX", true),
-        field_item("input_channel", 10, 3, "Input channel:  ", "AAAAAAAA", true,
-                   "Identify the analog signal input channel"),
-        field_item("chromin_input", 10, 30, "Chromin. input:  ", "AAAAAAAA", true,
-                   "Identify the chrominance signal input channel"),
-        field_item("use_default_video_voltage_adjust", 12, 3, "Use default video voltage & adjust.:  ", "AAAAAA", true,
-                   "Choose the default values concerning analog video voltage and color adjustment (if apply)"),
-        field_item("clamping_in", 13, 3, "Clamping in:    ", "AAAAAAAAAAAA", true,
-                   "Identify the period (during inactive video) within the video voltage level is constant. (period of "
-                   "clamping)"),
-        field_item("video_voltage_swing", 14, 3, "Video voltage swing:  ", "AAAAAAAAAAA", true, SWING_HELP),
-        field_item("amplitude", 14, 37, "amplitude:  ", "XXXXXX", false,
+        choice_item("video_signal_type", 1, 2, "Video signal type:   ", "AAAAAAAAAAAAAAAA"),
+        choice_item("data_bus_width", 6, 3, "Data bus width:  ", "XXXXXXXXXX"),
+        choice_item("format", 6, 33, "Format:  ", "XXXXXXX"),
+        choice_item("input_channel", 10, 3, "Input channel:  ", "AAAAAAAA",
+                    "Identify the analog signal input channel"),
+        choice_item("chromin_input", 10, 30, "Chromin. input:  ", "AAAAAAAA",
+                    "Identify the chrominance signal input channel"),
+        choice_item("use_default_video_voltage_adjust", 12, 3, "Use default video voltage & adjust.:  ", "AAAAAA",
+                    "Choose the default values concerning analog video voltage and color adjustment (if apply)"),
+        choice_item("clamping_in", 13, 3, "Clamping in:    ", "AAAAAAAAAAAA",
+                    "Identify the period (during inactive video) within the video voltage level is constant. (period "
+                    "of clamping)"),
+        choice_item("video_voltage_swing", 14, 3, "Video voltage swing:  ", "AAAAAAAAAAA", SWING_HELP),
+        field_item("amplitude", 14, 37, "amplitude:  ", "XXXXXX",
                    "Enter the analog video signal amplitude peak-peak, in mV"),
-        field_item("pedestal_present", 15, 3, "Pedestal present:     ", "AAAAAA", true,
-                   "Identify if a pedestal in the analog video signal is present. (blank level and black level are not "
-                   "the same)"),
-        field_item("pedestal_amplitude", 15, 37, "amplitude:  ", "XXXXXX", false,
+        choice_item("pedestal_present", 15, 3, "Pedestal present:     ", "AAAAAA",
+                    "Identify if a pedestal in the analog video signal is present. (blank level and black level are "
+                    "not the same)"),
+        field_item("pedestal_amplitude", 15, 37, "amplitude:  ", "XXXXXX",
                    "Enter the pedestal video signal amplitude peak-peak, in mV"),
-        field_item("brightness", 17, 3, "brightness:  ", "XXXXXX", false),
-        field_item("contrast", 17, 35, "contrast:  ", "XXXXXX", false),
-        field_item("saturation", 18, 3, "saturation:  ", "XXXXXX", false),
-        field_item("hue", 18, 35, "hue:       ", "XXXXXX", false),
+        field_item("brightness", 17, 3, "brightness:  ", "XXXXXX"),
+        field_item("contrast", 17, 35, "contrast:  ", "XXXXXX"),
+        field_item("saturation", 18, 3, "saturation:  ", "XXXXXX"),
+        field_item("hue", 18, 35, "hue:       ", "XXXXXX"),
     };
 }
 

@@ -1,5 +1,6 @@
 // The video signal form's rules: its texts, field checks and choice lists.
 #include <array>
+#include <new>
 #include <string>
 
 #include "camera/capability_options.hpp"
@@ -89,8 +90,6 @@ constexpr LevelDefault level_defaults[] = {{gp::VDL_POS_SWG, 1}, {gp::VDL_NEG_SW
 
 const std::string& unused() { return value_texts[vt::UNUSED]; }
 
-bool is_set(const ValueSet& values, int param) { return values[param].value == 1; }
-
 void digital_texts(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     session.item_text(BUS_WIDTH) = edgp_flag_text(values, width_flags, vt::UNKNOWN);
@@ -100,7 +99,7 @@ void digital_texts(EditorSession& session) {
 
 std::string input_text(const ValueSet& values) {
     const std::uint32_t channel = values[gp::VDC_IN_CH].value;
-    if (is_set(values, gp::VDC_RGB_COL) && channel == 0) return value_texts[vt::RGB];
+    if (flag_set(values, gp::VDC_RGB_COL) && channel == 0) return value_texts[vt::RGB];
     return channel < CHANNEL_CODES ? value_texts[vt::RED + static_cast<int>(channel)] : value_texts[vt::UNKNOWN];
 }
 
@@ -110,21 +109,21 @@ std::string input_text(const ValueSet& values) {
 void chroma_text(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     std::string& text = session.item_text(CHROMA_INPUT);
-    if (!is_set(values, gp::VDC_SVID)) text = unused();
+    if (!flag_set(values, gp::VDC_SVID)) text = unused();
     else if (values[gp::VDC_IN_CH_C].value == 0) text = value_texts[vt::C_INPUT];
     else if (text.empty() || is_unused_text(text)) text = value_texts[vt::UNKNOWN];
 }
 
 void level_texts(EditorSession& session) {
     const ValueSet& values = session.form_copy;
-    session.item_text(USE_DEFAULTS) = value_texts[is_set(values, gp::VDL_USE_DEFVAL) ? vt::YES : vt::NO];
+    session.item_text(USE_DEFAULTS) = value_texts[flag_set(values, gp::VDL_USE_DEFVAL) ? vt::YES : vt::NO];
     session.item_text(CLAMPING) = edgp_flag_text(values, clamp_shown_flags, vt::UNKNOWN);
     session.item_text(SWING) = edgp_flag_text(values, swing_flags, vt::UNKNOWN);
     session.item_text(AMPLITUDE) = std::to_string(values[gp::VDL_AMPL].value);
     const bool pedestal = values[gp::VDL_PEDEST].value != 0;
     session.item_text(PEDESTAL) = value_texts[pedestal ? vt::YES : vt::NO];
     session.item_text(PEDESTAL_AMPLITUDE) = pedestal ? std::to_string(values[gp::VDL_PED_AMP].value) : unused();
-    const bool colour = is_set(values, gp::VDC_C_COLOR);
+    const bool colour = flag_set(values, gp::VDC_C_COLOR);
     for (int item = BRIGHTNESS; item <= HUE; ++item)
         session.item_text(item) = colour ? std::to_string(values[level_numbers[item - PEDESTAL_AMPLITUDE]].value)
                                          : unused();
@@ -161,7 +160,7 @@ void type_hints(EditorSession& session) {
 // The clamp period needs its timing long enough; "unused" sets no period.
 void clamp_hint(EditorSession& session) {
     for (std::size_t k = 0; k < std::size(clamp_check_flags); ++k)
-        if (is_set(session.form_copy, clamp_check_flags[k].index)) {
+        if (flag_set(session.form_copy, clamp_check_flags[k].index)) {
             edgp_check_param_hint(session, clamp_timings[k], session.form_copy, HINT_VIDEO_TIMINGS);
             return;
         }
@@ -179,7 +178,7 @@ bool check_use_defaults(EditorSession& session) {
 }
 
 bool check_input(EditorSession& session) {
-    if (is_set(session.form_copy, gp::VDC_RGB_COL)) return choice(session, 2, rgb_channel_pair);
+    if (flag_set(session.form_copy, gp::VDC_RGB_COL)) return choice(session, 2, rgb_channel_pair);
     return choice(session, 2, channel_pairs);
 }
 
@@ -194,12 +193,19 @@ bool check_level_number(EditorSession& session, int param) {
 
 // The channel rows of an input option: its list, or its value as the one
 // channel; "RGB" for every row of an RGB signal. A code without a text
-// shows `error` and gives no list.
+// shows `error` and gives no list, and so does a list of rows that cannot
+// be made.
 std::optional<ChoiceRows> channel_list(EditorSession& session, int option, int codes, int first_text, bool rgb,
                                        std::string_view error) {
     const bool listed = capability_options[option].list.has_value();
     const int count = listed ? option_list_count(option) : 1;
     ChoiceRows list;
+    try {
+        list.rows.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        session.message(EDGP_GIVEN_TEXT, "Insufficient memory to get the analog input choice list!!");
+        return std::nullopt;
+    }
     for (int k = 0; k < count; ++k) {
         const std::uint32_t code = listed ? option_list_value(option, k + 1) : option_value(option);
         if (!rgb && code >= static_cast<std::uint32_t>(codes)) {
@@ -215,8 +221,8 @@ std::optional<ChoiceRows> channel_list(EditorSession& session, int option, int c
 std::optional<ChoiceRows> input_list(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     for (const KindInput& kind : kind_inputs)
-        if (is_set(values, kind.flag))
-            return channel_list(session, kind.option, CHANNEL_CODES, vt::RED, is_set(values, gp::VDC_RGB_COL),
+        if (flag_set(values, kind.flag))
+            return channel_list(session, kind.option, CHANNEL_CODES, vt::RED, flag_set(values, gp::VDC_RGB_COL),
                                 "Internal error: edgp chlist vid. sign. input not supported.");
     return std::nullopt;
 }
@@ -230,7 +236,7 @@ std::optional<ChoiceRows> chroma_list(EditorSession& session) {
 
 void rebuild_video_signal_texts(EditorSession& session) {
     session.item_text(TYPE) = edgp_flag_text(session.form_copy, type_flags, vt::UNKNOWN);
-    if (is_set(session.form_copy, gp::VDC_DIG)) digital_texts(session);
+    if (flag_set(session.form_copy, gp::VDC_DIG)) digital_texts(session);
     else analog_texts(session);
 }
 

@@ -187,14 +187,10 @@ ProductModel scratch_copy(const ProductModel& model) {
     return scratch;
 }
 
-// `file`, when the stream reads one, tells whether a failed read cut the
-// text short: such a text is not what was saved, whatever it holds.
-Status load_dcf_from(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks,
-                     const InputFileBuffer* file) {
-    line_number = 0;
-    ProductModel scratch = scratch_copy(model);
-    const Status status = read_dcf(scratch, stream);
-    if (file != nullptr && file->read_failed()) return ST_OPEN_FAILED;
+// Takes what was read into `scratch` when the reading's status has no error
+// bit.
+Status commit_read(ProductModel& model, const ProductModel& scratch, Status status,
+                   const DcfValidationHooks& hooks) {
     if (is_error(status)) return status;
     commit(model, scratch, (status & STATUS_FOREIGN) != 0);
     const ValidationOutcome outcome =
@@ -221,15 +217,16 @@ Status read_dcf_header(std::istream& stream, DcfHeader& header) {
 }
 
 Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
-    return load_dcf_from(model, stream, hooks, nullptr);
+    line_number = 0;
+    ProductModel scratch = scratch_copy(model);
+    return commit_read(model, scratch, read_dcf(scratch, stream), hooks);
 }
 
 Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
-    line_number = 0;
-    FileLineBuffer file;
-    if (!file.open(path)) return ST_OPEN_FAILED;
-    std::istream stream(&file);
-    return load_dcf_from(model, stream, hooks, &file);
+    ProductModel scratch = scratch_copy(model);
+    const Status status =
+        read_from_file(path, [&scratch](std::istream& stream) { return read_dcf(scratch, stream); });
+    return commit_read(model, scratch, status, hooks);
 }
 
 }  // namespace grabtune

@@ -21,16 +21,6 @@ namespace grabtune {
 
 namespace {
 
-// Puts the written temporary file in the target's place, or discards it and
-// returns `failure`.
-Status commit(TempFile& temp, const DcfSink& sink, const std::string& target, Status failure) {
-    if (sink.failed) {
-        discard_temp_file(temp);
-        return failure;
-    }
-    return commit_temp_file(temp, target) ? 0 : failure;
-}
-
 Status save_new_dcf(const ProductModel& model, const std::string& path, std::string_view date) {
     EndingSignalsHeld held;
     TempFile temp;
@@ -38,7 +28,11 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
     DcfSink sink{temp.file};
     write_new_dcf(sink, model, date);
     sink_flush(sink);
-    return commit(temp, sink, path, ST_OPEN_FAILED);
+    if (sink.failed) {
+        discard_temp_file(temp);
+        return ST_OPEN_FAILED;
+    }
+    return commit_temp_file(temp, path) ? 0 : ST_OPEN_FAILED;
 }
 
 // The old file is read as the rewrite goes, so only what it carries over
@@ -64,14 +58,14 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
         discard_temp_file(temp);
         return status;
     }
-    return status | commit(temp, sink, path, ST_REPLACE_FAILED);
+    return status | (commit_temp_file(temp, path) ? 0 : ST_REPLACE_FAILED);
 }
 
 // Only a regular file the user may write is replaced: a folder, a device or
 // a FIFO is not, nor is a read-only file, which deleting it would refuse.
 bool replaceable(const std::string& path, const struct stat& info) {
-    if (!S_ISREG(info.st_mode)) {
-        record_file_error(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    if (refused_kind(info.st_mode)) {
+        record_file_error(errno);
         return false;
     }
     if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {

@@ -10,6 +10,12 @@
 
 namespace grabtune {
 
+bool refused_kind(mode_t mode) {
+    if (S_ISREG(mode)) return false;
+    errno = S_ISDIR(mode) ? EISDIR : EINVAL;
+    return true;
+}
+
 namespace {
 
 std::FILE* posix_create_temp(char* path_template) {
@@ -34,12 +40,6 @@ bool posix_sync(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
 bool posix_close(std::FILE* file) { return std::fclose(file) == 0; }
 bool posix_rename(const char* from, const char* to) { return std::rename(from, to) == 0; }
 bool posix_remove(const char* path) { return ::unlink(path) == 0; }
-
-bool refused_kind(mode_t mode) {
-    if (S_ISREG(mode)) return false;
-    errno = S_ISDIR(mode) ? EISDIR : EINVAL;
-    return true;
-}
 
 // The kind is checked before opening, since opening a FIFO waits for a
 // writer and opening a device may act on it, and again on what was opened,

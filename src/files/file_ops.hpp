@@ -66,6 +66,11 @@ void clear_file_faults();
 // Calls of `op` since the last clear_file_faults().
 int file_op_calls(FileOp op);
 
+// False for a regular file. Anything else is no file to read or replace:
+// true, with errno EISDIR for a folder and EINVAL for a device, a FIFO or a
+// socket.
+bool refused_kind(mode_t mode);
+
 // errno of the last failed file operation of the program (0 until one
 // fails). Readers of files outside this seam record theirs here too, so the
 // dialogs can tell "file not found" from "path not found".

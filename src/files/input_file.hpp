@@ -4,7 +4,8 @@
 // blocks on a FIFO or reads a device without end. It never throws: a read
 // that fails (EIO from a failing disk, say) ends the input where the end of
 // the file would, and read_failed() tells the reader that the text it saw
-// was cut short.
+// was cut short (read_from_file, files/line_reader.hpp, opens and checks
+// both for a reader).
 #pragma once
 
 #include <memory>

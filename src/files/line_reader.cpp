@@ -160,6 +160,15 @@ void skip_comment_lines(std::istream& stream) {
     }
 }
 
+Status read_from_file(const std::string& path, const std::function<Status(std::istream&)>& read) {
+    line_number = 0;
+    FileLineBuffer file;
+    if (!file.open(path)) return ST_OPEN_FAILED;
+    std::istream stream(&file);
+    const Status status = read(stream);
+    return file.read_failed() ? ST_OPEN_FAILED : status;
+}
+
 // A line with its line end may hold 1 to capacity - 3 characters; the last
 // line of a file without a line end 2 to capacity - 2.
 Status read_line(std::istream& stream, std::string& destination, int capacity,

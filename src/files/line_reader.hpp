@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <sstream>
 #include <string>
@@ -38,6 +39,14 @@ private:
 using TextLineBuffer = LineBufferOf<std::stringbuf>;
 // A file, read in pieces as the lines are taken.
 using FileLineBuffer = LineBufferOf<InputFileBuffer>;
+
+// Runs `read(stream)` on the file at `path`, read in pieces, its lines
+// counted in line_number from 0: 0x00000041 when it cannot be opened as a
+// file (a folder, a device or a FIFO is not opened; line_number stays 0) or
+// when a read fails part way, since the text read is then not the file,
+// whatever `read` made of it (last_file_error() tells why); otherwise what
+// `read` returns.
+Status read_from_file(const std::string& path, const std::function<Status(std::istream&)>& read);
 
 // A line end (CR LF or a lone LF) counts as one character against capacity.
 // Every line taken counts in line_number, which stops at INT_MAX.

@@ -122,16 +122,9 @@ Status load_product_info(ProductModel& model, std::istream& stream) {
 }
 
 Status load_product_info(ProductModel& model, const std::string& path) {
-    FileLineBuffer file;
-    if (!file.open(path)) {
-        line_number = 0;
-        clear_registers(model);
-        return ST_OPEN_FAILED;
-    }
-    std::istream stream(&file);
-    const Status status = load_product_info(model, stream);
-    // What was read before a failed read is no product file.
-    return file.read_failed() ? ST_OPEN_FAILED : status;
+    // A file that cannot be opened leaves the model as an empty one would.
+    clear_registers(model);
+    return read_from_file(path, [&model](std::istream& stream) { return load_product_info(model, stream); });
 }
 
 }  // namespace grabtune

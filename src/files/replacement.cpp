@@ -83,9 +83,7 @@ bool replacement_target(const std::string& path, std::string& target) {
             return false;
         }
         std::string next(named, static_cast<std::size_t>(length));
-        const std::size_t slash = target.rfind('/');
-        if (next.front() != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-        target = std::move(next);
+        target = next.front() == '/' ? std::move(next) : beside(target, next);
     }
     errno = ELOOP;
     return false;

@@ -4,7 +4,6 @@
 #include <set>
 #include <sstream>
 
-#include "files/input_file.hpp"
 #include "files/line_reader.hpp"
 
 namespace grabtune {
@@ -174,9 +173,10 @@ DesktopParse parse_desktop_file(std::string_view text) {
 }
 
 std::unique_ptr<ui::DesignerLibrary> dl_open(const std::string& path, std::string& error) {
-    InputFileBuffer file;
     std::ostringstream text;
-    if (!file.open(path) || !(text << &file) || file.read_failed()) {
+    // An empty file, of which nothing is copied, cannot be read either.
+    const auto copy = [&text](std::istream& stream) { return text << stream.rdbuf() ? Status{0} : ST_OPEN_FAILED; };
+    if (is_error(read_from_file(path, copy))) {
         error = path + " cannot be read";
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/replacement.hpp"
+
 namespace grabtune {
 
 bool file_exists(const std::string& path) {
@@ -13,7 +15,9 @@ bool file_exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-std::string executable_directory() {
+namespace {
+
+std::string program_folder() {
     char buffer[4096];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
     if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer) return {};
@@ -23,12 +27,26 @@ std::string executable_directory() {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string installed_data_directory() {
+std::string installed_folder() {
     const std::string program = executable_directory();
     if (program.empty()) return {};
     // The kernel gives the program's real path, free of symbolic links, so
     // ".." can be resolved by the text alone.
     return (std::filesystem::path(program) / INSTALLED_DATA_FOLDER).lexically_normal().string();
+}
+
+}  // namespace
+
+// The start-up asks for both several times (the menu, the product list, the
+// grab program); the program's folder does not change while it runs.
+std::string executable_directory() {
+    static const std::string folder = program_folder();
+    return folder;
+}
+
+std::string installed_data_directory() {
+    static const std::string folder = installed_folder();
+    return folder;
 }
 
 namespace {
@@ -58,8 +76,7 @@ std::string find_product_document() {
 
 std::string listed_product_path(const std::string& document_path, const std::string& file_name) {
     if (!file_name.empty() && file_name[0] == '/') return file_name;
-    const std::size_t slash = document_path.rfind('/');
-    return slash == std::string::npos ? file_name : document_path.substr(0, slash + 1) + file_name;
+    return beside(document_path, file_name);
 }
 
 std::string file_name_part(std::string_view path) {

@@ -54,12 +54,7 @@ Status read_product_document(std::istream& stream, ProductList& list) {
 }
 
 Status read_product_document(const std::string& path, ProductList& list) {
-    line_number = 0;
-    FileLineBuffer file;
-    if (!file.open(path)) return ST_OPEN_FAILED;
-    std::istream stream(&file);
-    const Status status = read_product_document(stream, list);
-    return file.read_failed() ? ST_OPEN_FAILED : status;
+    return read_from_file(path, [&list](std::istream& stream) { return read_product_document(stream, list); });
 }
 
 }  // namespace grabtune

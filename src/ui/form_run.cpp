@@ -200,8 +200,7 @@ void perform(Form& form, Action action, const Event& event) {
     case Action::standard: form_standard_event(form, event); break;
     case Action::accept: accept(form); break;
     case Action::quit: quit(form); break;
-    // A handler that did the work itself may have asked for the next item.
-    case Action::done: apply_next_item(form); break;
+    case Action::done: break;
     }
 }
 
@@ -293,7 +292,8 @@ int fm_proc(int start_item, Form& form) {
         EventContext context{event_get(), &form};
         EventTable& table = form.events.handlers.count(context.event.code) ? form.events : form_events();
         perform(form, dispatch_event(table, context), context.event);
-        // A handler bound in the form's table may have asked for the next item.
+        // A handler may have asked for the next item, also one that did the
+        // work itself (Action::done).
         apply_next_item(form);
     }
     form.running = false;

@@ -43,9 +43,17 @@ void screen_raise(Window& window) {
     state().shown.push_back(&window);
 }
 
-void screen_remove(Window& window) {
+bool screen_remove(Window& window) {
     std::vector<Window*>& shown = state().shown;
-    shown.erase(std::remove(shown.begin(), shown.end(), &window), shown.end());
+    const auto gone = std::remove(shown.begin(), shown.end(), &window);
+    const bool was_shown = gone != shown.end();
+    shown.erase(gone, shown.end());
+    return was_shown;
+}
+
+bool screen_shows(const Window& window) {
+    const std::vector<Window*>& shown = state().shown;
+    return std::find(shown.begin(), shown.end(), &window) != shown.end();
 }
 
 CellGrid screen_cells() {

@@ -8,7 +8,8 @@ struct Window;
 
 // On top of every other window; a window already shown moves there.
 void screen_raise(Window& window);
-// Off the screen (nothing when it is not shown).
-void screen_remove(Window& window);
+// Off the screen; false when it was not shown.
+bool screen_remove(Window& window);
+bool screen_shows(const Window& window);
 
 }  // namespace grabtune::ui

@@ -89,6 +89,41 @@ std::string cp437_to_utf8(std::string_view text) {
     return out;
 }
 
+namespace {
+
+void append_hex_escape(std::string& out, unsigned value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    out += "\\x";
+    out += digits[(value >> 4) & 0xF];
+    out += digits[value & 0xF];
+}
+
+}  // namespace
+
+std::string visible_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t code = 0;
+        const int length = decode_one(text, at, code);
+        if (length == 0) {
+            append_hex_escape(out, static_cast<unsigned char>(text[at]));
+            ++at;
+        } else if (code < 0x20 || code == 0x7F) {
+            out += '^';
+            out += static_cast<char>(code ^ 0x40);
+            ++at;
+        } else if (code >= 0x80 && code < 0xA0) {
+            append_hex_escape(out, code);
+            at += 2;
+        } else {
+            out.append(text.substr(at, static_cast<std::size_t>(length)));
+            at += static_cast<std::size_t>(length);
+        }
+    }
+    return out;
+}
+
 std::string trim_right(std::string_view text) {
     std::size_t end = text.find_last_not_of(' ');
     return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));

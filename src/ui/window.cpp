@@ -73,8 +73,7 @@ void clip_to_screen(WindowSpec& spec) {
 }  // namespace
 
 Window::~Window() {
-    screen_remove(*this);
-    if (shown) screen_refresh();
+    if (screen_remove(*this)) screen_refresh();
 }
 
 std::unique_ptr<Window> window_open(const WindowSpec& spec) {
@@ -86,17 +85,11 @@ std::unique_ptr<Window> window_open(const WindowSpec& spec) {
     return window;
 }
 
-void window_show(Window& window) {
-    screen_raise(window);
-    window.shown = true;
-}
+void window_show(Window& window) { screen_raise(window); }
 
-void window_hide(Window& window) {
-    screen_remove(window);
-    window.shown = false;
-}
+void window_hide(Window& window) { screen_remove(window); }
 
-bool window_shown(const Window& window) { return window.shown; }
+bool window_shown(const Window& window) { return screen_shows(window); }
 
 int window_rows(const Window& window) { return window.spec.height - 2 * inset(window); }
 int window_cols(const Window& window) { return window.spec.width - 2 * inset(window); }

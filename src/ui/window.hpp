@@ -34,7 +34,6 @@ struct WindowSpec {
 struct Window {
     WindowSpec spec;            // as opened: clipped to the screen
     CellGrid cells;             // the whole window, border included
-    bool shown = false;
     int scroll_first = 0;       // scroll bar: first visible line of `scroll_total`
     int scroll_visible = 0;
     int scroll_total = 0;

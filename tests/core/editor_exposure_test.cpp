@@ -124,6 +124,50 @@ TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_NEG].value, 1u);
 }
 
+// What the divider, the base clock and the timers show, and the values the
+// display sets because they do not apply; `typed` (when given) goes into
+// its item first.
+struct DisplayCase {
+    const char* name;
+    Changes changes;
+    std::vector<std::pair<int, std::string>> typed;
+    std::vector<std::pair<int, std::string>> texts;
+    Changes after;
+};
+
+class ExposureDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(ExposureDisplay, ShowsAndClearsWhatDoesNotApply) {
+    const DisplayCase& row = GetParam();
+    FormSession form = exposure_form(exposure_product(), row.changes);
+    for (const auto& [item, text] : row.typed) form.set_ok(item, text);
+    for (const auto& [item, text] : row.texts) EXPECT_EQ(form.text(item), text) << item;
+    for (const auto& [param, value] : row.after) EXPECT_EQ(form.value(param), value) << general_parameter_name(param);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExposureDisplay,
+    ::testing::Values(
+        DisplayCase{"UndividedClockHasNoExponent", periodic({{gp::EXP_CLK_DVED, 0}, {gp::EXP_CLK_DIVF, 5}}), {},
+                    {{CLOCK_USED, "bclk / 1"}, {BASE_CLOCK, "25.000 MHz"}}, {{gp::EXP_CLK_DIVF, 0}}},
+        DisplayCase{"DividedByOneIsUnknown", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 0}}), {},
+                    {{CLOCK_USED, "unknown"}}, {{gp::EXP_CLK_DVED, 1}}},
+        DisplayCase{"LargestDivider", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 7}}), {},
+                    {{CLOCK_USED, "bclk / 128"}, {BASE_CLOCK, "25.000 MHz"}}, {}},
+        DisplayCase{"ExponentPastTheRows", periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 8}}), {},
+                    {{CLOCK_USED, "unknown"}}, {{gp::EXP_CLK_DIVF, 8}}},
+        DisplayCase{"AsynchronousBaseClock", triggered(), {}, {{BASE_CLOCK, "1.0000 MHz"}}, {}},
+        // "unused" clears the clock kind: no clock, no timers.
+        DisplayCase{"NoClockKind", periodic({{gp::EXP_OUT_T0, 500}, {gp::EXP_OUT_T1, 700}}),
+                    {{CLOCK_TYPE, "unused"}},
+                    {{CLOCK_TYPE, "unknown"}, {BASE_CLOCK, "unknown"}, {T0_SECONDS, "0"}, {T0_COUNT, "unused"},
+                     {T1_SECONDS, "0"}, {T1_COUNT, "0"}},
+                    {{gp::EXP_SYN_CLK, 0}, {gp::EXP_OUT_T0, 0}, {gp::EXP_OUT_T1, 0}}},
+        DisplayCase{"TriggerWithoutDelayHasNoFirstTimer", triggered({{gp::EXP_OUT_T0, 50}}), {},
+                    {{T0_SECONDS, "0"}, {T0_COUNT, "unused"}, {T1_SECONDS, "0.0001"}, {T1_COUNT, "100"}},
+                    {{gp::EXP_OUT_T0, 0}, {gp::EXP_OUT_T1, 100}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NamesCase {
     const char* name;
     Changes changes;
@@ -303,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TimersSumAboveTheMaximum", SUM_LIMITED, periodic({{gp::EXP_OUT_T0, 40000}}), T1_COUNT, "30000",
                   false, {SUM_FFFF}},
         FieldCase{"TimersSumAtTheMaximum", SUM_LIMITED, periodic({{gp::EXP_OUT_T0, 40000}}), T1_COUNT, "25535", true,
-                  {}}),
+                  {}},
+        // 20 s of the 1 MHz clock: a count past the 24-bit timer.
+        FieldCase{"SecondsAboveTheMaximum", exposure_product(), triggered(), T1_SECONDS, "20", false,
+                  {" - Exposure timer value is higher than the max. supp. of 0xffffff."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Typed seconds on the undivided 1 MHz asynchronous clock, with 32-bit
@@ -408,6 +455,8 @@ TEST_P(ExposureAccept, ChecksTheTimers) {
 
 const Options WRAPPING_SUM = exposure_product(
     {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF), option(opt::EXP_CHK_MAXSUM_PERD, 1)});
+const Options SUM_LIMITED_DELAYED = exposure_product(
+    {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFF), option(opt::EXP_CHK_MAXSUM_DEL, 1)});
 const Options SUM_LIMITED_NOT_DELAYED = exposure_product(
     {option(opt::EXP_TIMER_MAX_VALUE, 0xFFFF), option(opt::EXP_CHK_MAXSUM_NDEL, 1)});
 
@@ -426,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"TimersSumPastThirtyTwoBits", WRAPPING_SUM,
                    periodic({{gp::EXP_OUT_T0, 0x80000000u}, {gp::EXP_OUT_T1, 0x80000000u}}),
                    {" - Exposure timers sum value is higher than max. supp. of 0xffffffff."}, T0_COUNT},
+        AcceptCase{"DelayedSumAboveTheMaximum", SUM_LIMITED_DELAYED,
+                   triggered({{gp::EXP_OUT_DLYD, 1}, {gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {SUM_FFFF},
+                   T0_COUNT},
+        // The product limits the sum of a delayed trigger only.
+        AcceptCase{"SumNotLimitedInThisMode", SUM_LIMITED_DELAYED,
+                   periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {}, -1},
         // Without a delay the second timer alone makes the sum.
         AcceptCase{"TriggeredSumAboveTheMaximum", SUM_LIMITED_NOT_DELAYED, triggered({{gp::EXP_OUT_T1, 70000}}),
                    {SUM_FFFF}, T1_COUNT}),

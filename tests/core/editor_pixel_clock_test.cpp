@@ -74,6 +74,7 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
         SCOPED_TRACE(row.name);
         Changes changes = row.changes;
         changes.emplace_back(gp::PCK_FREQ, row.pixel_clock);
+        changes.emplace_back(gp::PCK_OFREQDV, 1);  // stale
         open_with(row.options, changes);
         messages_shown.clear();
         EXPECT_EQ(check_pll_limits(session), row.message == nullptr ? 1 : 0);
@@ -81,6 +82,7 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
                   row.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         EXPECT_EQ(value(gp::PCK_INTDVED), row.divided);
         EXPECT_EQ(value(gp::PCK_INTDIVF), row.exponent);
+        EXPECT_EQ(value(gp::PCK_OFREQDV), row.pixel_clock);  // recomputed whatever the check found
     }
 }
 

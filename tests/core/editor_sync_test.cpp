@@ -141,12 +141,26 @@ TEST(SyncForm, FormatRefusesWhatTheDigitizerCannotTake) {
     for (const FieldCase& row : cases) expect_field_case(row, false);
 }
 
+// A PLL of 20 to 80 MHz dividing by up to 8, and a description whose pixel
+// clock is exchanged with nobody while the digitizer makes the sync.
+const Options pll_options = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}),
+                             option(opt::PCK_INTMAX_DIV_FACT, 8)};
+const Changes pll_from_camera_sync = {
+    {gp::SYC_CAM_GEN, 0}, {gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}};
+
 TEST(SyncForm, FieldChecks) {
     const FieldCase cases[] = {
         {"SourceCameraClearsReceivedAndGenerated", {}, {{gp::SYC_CAM_GEN, 0}, {gp::SYC_CAM_R_AND_G, 1}}, SOURCE,
          "camera", true, {}, {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}}},
         {"SourceDigitizer", {}, {}, SOURCE, "Digitizer", true, {}, {{gp::SYC_CAM_GEN, 0}}},
         {"SourceOther", {}, {}, SOURCE, "both", false, {INVALID}, {{gp::SYC_CAM_GEN, 1}}},
+        // The camera's sync with no clock exchanged: the PLL makes the pixel
+        // clock and chooses the internal division, or refuses the clock.
+        {"SourceCameraRunsThePll", pll_options, pll_from_camera_sync + Changes{{gp::PCK_FREQ, 6000000}}, SOURCE,
+         "camera", true, {}, {{gp::SYC_CAM_GEN, 1}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
+        {"SourceCameraTooLowForThePll", pll_options, pll_from_camera_sync + Changes{{gp::PCK_FREQ, 2000000}}, SOURCE,
+         "camera", false, {"Pixel clk freq. used is too low for the PLL limitation."},
+         {{gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
         {"LatencyInHexadecimal", {option(opt::SYC_CAM_LATENCY_AV, 1), option(opt::SYC_CAM_LATMAX_HTF, 10)},
          {{gp::SYC_CAM_GEN, 0}}, LATENCY, "0x10", true, {}, {{gp::SYC_CAM_LATENCY, 16}}},
         {"LatencyNotSupported", {}, {{gp::SYC_CAM_GEN, 0}}, LATENCY, "3", false,
@@ -173,6 +187,29 @@ TEST(SyncForm, FieldChecks) {
          {{gp::SYC_SEP, 1}, {gp::SYC_COMP, 0}}},
         {"SeparateSyncNotSupported", {option(opt::SYC_ASEP_O_MONO_AV, 0)}, {}, SIGNAL_TYPE, "separate", false,
          {" - Analog sep. sync with current video signal, not supp. by digit."}},
+    };
+    for (const FieldCase& row : cases) expect_field_case(row, false);
+}
+
+// A camera that takes over the sync makes the digitizer's PLL derive the
+// pixel clock from it when no clock is exchanged: the source's verdict is
+// the PLL's.
+TEST(SyncForm, TheSourceRunsThePllCheck) {
+    const Options pll = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}), option(opt::PCK_INTMAX_DIV_FACT, 8)};
+    const Changes no_clock_exchanged = {{gp::SYC_CAM_GEN, 0}, {gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0},
+                                        {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 1}, {gp::SYC_CAM_R_AND_G, 1}};
+    const FieldCase cases[] = {
+        {"CameraRunsThePllAtFourTimesTheClock", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 6000000}}, SOURCE,
+         "camera", true, {},
+         {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
+        {"CameraClockBelowThePll", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 2000000}}, SOURCE, "camera", false,
+         {"Pixel clk freq. used is too low for the PLL limitation."},
+         {{gp::SYC_CAM_GEN, 1}, {gp::SYC_CAM_R_AND_G, 0}, {gp::PCK_INTDIVF, 1}}},
+        {"CameraClockAboveThePll", pll, no_clock_exchanged + Changes{{gp::PCK_FREQ, 90000000}}, SOURCE, "camera",
+         false, {"Pixel clk freq. used is too high for the PLL limitation."}},
+        // Back to the digitizer: its own clock is not divided inside.
+        {"DigitizerUndividesTheClock", pll, no_clock_exchanged + Changes{{gp::SYC_CAM_GEN, 1}, {gp::PCK_FREQ, 2000000}},
+         SOURCE, "digitizer", true, {}, {{gp::SYC_CAM_GEN, 0}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
     };
     for (const FieldCase& row : cases) expect_field_case(row, false);
 }

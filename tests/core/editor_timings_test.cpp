@@ -93,6 +93,79 @@ protected:
     EditorSession session{model, callbacks()};
 };
 
+// ---- Window and items ----
+
+struct ItemRow {
+    int row, col;
+    const char* prompt;
+    const char* picture;
+    bool choice;
+    bool display_only;
+    std::string help;
+};
+
+const std::string LINES_NOTE = "\nNote: the value is for 1 frame in non-interlaced\n"
+                               "      video, and for 1 frame (2 fields) in\n"
+                               "      interlaced video.";
+
+TEST(TimingsFormTable, WindowItemsAndBackgroundAsLaidOut) {
+    const FormDefinition& form = form_definition(FormId::timings);
+    EXPECT_EQ(std::vector<int>({form.row, form.col, form.height, form.width}), std::vector<int>({1, 9, 22, 64}));
+    EXPECT_EQ(form.title, " Video timings ");
+    EXPECT_EQ(form.memory_text, "Insufficient memory to get the video type editor!!");
+    const char* const usec = "######@##";
+    const char* const pclk = "9999999999";
+    const char* const lines = "XXXXXXXXXX";
+    const std::vector<ItemRow> rows = {
+        {1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", true, false,
+         "Based on the camera video timings, select the appropriated video timings standard. (if apply)"},
+        // Item 1's help begins so; its lines are read from the help window on the screen.
+        {3, 3, "Vertical timing type:  ", "AAAAAAAAAAAAAA", true, false, "Vertical timings information:\n"},
+        {9, 12, "", usec, false, false, "Enter the horizontal synchronisation pulse width, in Usec"},
+        {9, 23, "", pclk, false, false, "Enter the horizontal synchronisation pulse width, in pixel count"},
+        {10, 12, "", usec, false, false, "Enter the horizontal back porch width, in Usec"},
+        {10, 23, "", pclk, false, false, "Enter the horizontal back porch width, in pixel count"},
+        {11, 12, "", usec, false, false, "Enter the horizontal video active duration, in Usec"},
+        {11, 23, "", pclk, false, false, "Enter the horizontal video active duration, in pixel count"},
+        {12, 12, "", usec, false, false, "Enter the horizontal front porch width, in Usec"},
+        {12, 23, "", pclk, false, false, "Enter the horizontal front porch width, in pixel count"},
+        {13, 12, "", usec, false, true, ""},
+        {13, 23, "", pclk, false, true, ""},
+        {9, 49, "", lines, false, false, "Enter the Vertical sync duration, in lines" + LINES_NOTE},
+        {10, 49, "", lines, false, false, "Enter the Vertical back porch duration, in lines" + LINES_NOTE},
+        {11, 49, "", lines, false, false, "Enter the Vertical video active duration, in lines" + LINES_NOTE},
+        {12, 49, "", lines, false, false, "Enter the Vertical front porch duration, in lines" + LINES_NOTE},
+        {17, 18, "", pclk, false, false, "Enter the desired pixel clock frequency, in Hz"}};
+    ASSERT_EQ(form.items.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ItemSpec& item = form.items[i];
+        const ItemRow& row = rows[i];
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_EQ(std::vector<int>({item.row, item.col, item.position}), std::vector<int>({row.row, row.col, -1}));
+        EXPECT_EQ(item.prompt, row.prompt);
+        EXPECT_EQ(item.picture, row.picture);
+        EXPECT_EQ(item.choice, row.choice);
+        EXPECT_EQ(item.display_only, row.display_only);
+        EXPECT_EQ(i == VERTICAL_TYPE ? item.help.substr(0, row.help.size()) : item.help, row.help);
+        EXPECT_EQ(item_message_line(form, item), row.choice ? EDITOR_LIST_MESSAGE_LINE : EDITOR_MESSAGE_LINE);
+    }
+    std::vector<std::string> background;
+    for (const BackgroundSpec& text : form.background)
+        background.push_back(std::to_string(text.row) + "," + std::to_string(text.col) + " " +
+                             (text.text.empty() ? "line " + std::to_string(text.line_length) : text.text));
+    EXPECT_EQ(background, std::vector<std::string>({
+        "5,3 line 55", "7,3 Horizontal", "7,38 Vertical", "8,16 (Usec)      (pclk)", "8,47 (lines)",
+        "9,3 Sync:", "9,38 Sync:", "10,3 bporch:", "10,38 bporch:", "11,3 active:", "11,38 active:",
+        "12,3 fporch:", "12,38 fporch:", "13,3 total:", "15,3 freq.:", "13,38 total:", "15,38 freq.:",
+        "17,3 Pixel clock:", "17,29 Hz"}));
+    std::vector<std::string> displays;
+    for (const DisplaySpec& display : form.displays)
+        displays.push_back(std::string(display.name) + " " + std::to_string(display.row) + "," +
+                           std::to_string(display.col));
+    EXPECT_EQ(displays, std::vector<std::string>({"line_frequency 15,12", "frame_frequency 15,47",
+                                                  "vertical_total 13,49", "line_picture 19,3"}));
+}
+
 // ---- Standards ----
 
 struct StandardCase {
@@ -254,6 +327,10 @@ INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
     FieldCase{"a negative duration", {}, {}, SYNC_USEC, "-4.7", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
     FieldCase{"a duration with letters", {}, {}, BPORCH_USEC, "6.1us", "", false, {INVALID}, {}, {}},
     FieldCase{"a duration with an exponent", {}, {}, FPORCH_USEC, "1e400", "", false, {INVALID}, {}, {}},
+    // Mend: nothing that is not finite becomes a count or a pixel clock.
+    FieldCase{"a duration of infinity", {}, {}, SYNC_USEC, "inf", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
+    FieldCase{"an active duration that is not a number", {}, {}, ACTIVE_USEC, "nan", "A", false, {INVALID}, {},
+              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
     // Mend: no count beyond 32 bits, and no total that wraps.
     FieldCase{"a duration whose count passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 40000000}}, BPORCH_USEC,
               "107374183", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}}},
@@ -333,7 +410,12 @@ INSTANTIATE_TEST_SUITE_P(PixelClock, TimingsField, ::testing::Values(
     FieldCase{"above the maximum without high-speed grab", {}, {}, PIXEL_CLOCK, "50000000", "B", false,
               {" - PCLK frequency is higher than the max. supported of 40000000 Hz."}, {},
               {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 0}}},
-    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}}));
+    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}},
+    FieldCase{"an active timing above the normal maximum: high-speed grab", HIGH_SPEED, {}, ACTIVE_USEC, "10", "A",
+              true, {}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 51200000}, {gp::VDC_ALT_GRAB, 1}}},
+    FieldCase{"an active timing back within the limits: normal grab", HIGH_SPEED, {{gp::VDC_ALT_GRAB, 1}},
+              ACTIVE_PCLK, "500", "A", true, {}, {AFTER_ACTIVE_COUNT},
+              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}}));  // 51.2 is stored just above itself
 
 // The PLL makes the pixel clock from the camera's synchronisation: 20 to
 // 80 MHz, divided by up to 8.
@@ -381,7 +463,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingsVerticalList, ::testing::Values(
     VerticalListCase{"line scan, monochrome", {{gp::CT_AS, 0}, {gp::CT_LS, 1}},
                      {"no vertical", "interlaced", "non-interlaced"}},
     VerticalListCase{"line scan, composite colour", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0},
-                     {gp::VDC_C_COLOR, 1}}, {"interlaced", "non-interlaced"}}));
+                     {gp::VDC_C_COLOR, 1}}, {"interlaced", "non-interlaced"}},
+    VerticalListCase{"line scan, S-VHS", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}},
+                     {"interlaced", "non-interlaced"}},
+    VerticalListCase{"line scan, YUV", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}},
+                     {"interlaced", "non-interlaced"}}));
 
 TEST_F(TimingsForm, NoVerticalSkipsTheVerticalTimingsAndTotalsTheActiveLines) {
     open({option(opt::CT_LINE_SCAN_AVAIL, 1)}, {{gp::CT_AS, 0}, {gp::CT_LS, 1}});
@@ -421,6 +507,45 @@ TEST_F(TimingsForm, ExitCheckPutsTheCursorOnTheFirstFailingTiming) {
     EXPECT_EQ(session.editor_copy[gp::VDT_HACTIVE].value, 528u);
     EXPECT_EQ(session.editor_copy[gp::VDT_HTOTAL].value, 666u);
 }
+
+struct ExitCase {
+    const char* name;
+    Options options;
+    Changes changes;
+    int item;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class TimingsExitCheck : public TimingsForm, public ::testing::WithParamInterface<ExitCase> {};
+
+// Each timing against its own minimum (one above the description's value),
+// the vertical type and the pixel clock: the cursor goes to the item shown.
+TEST_P(TimingsExitCheck, StopsAtTheFirstFailingParameterOnItsItem) {
+    const ExitCase& c = GetParam();
+    open(c.options, c.changes);
+    const Outcome outcome = session.accept();
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_EQ(outcome.item, c.item);
+    EXPECT_EQ(outcome.messages.size(), 1u) << ::testing::PrintToString(outcome.messages);
+    EXPECT_EQ(session.depth(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimingsExitCheck, ::testing::Values(
+    ExitCase{"horizontal sync", {option(opt::VDT_HSY_CNT_MIN, 49)}, {}, SYNC_PCLK},
+    ExitCase{"horizontal back porch", {option(opt::VDT_HBP_CNT_MIN, 62)}, {}, BPORCH_PCLK},
+    ExitCase{"horizontal active", {option(opt::VDT_HACT_CNT_MIN, 513)}, {}, ACTIVE_PCLK},
+    ExitCase{"horizontal front porch", {option(opt::VDT_HFP_CNT_MIN, 30)}, {}, FPORCH_PCLK},
+    ExitCase{"horizontal total past the largest count", {}, {{gp::VDT_HACTIVE, 1000}}, SYNC_PCLK},
+    ExitCase{"vertical sync", {option(opt::VDT_VSY_CNT_MIN, 7)}, {}, VSYNC},
+    ExitCase{"vertical back porch", {option(opt::VDT_VBP_CNT_MIN, 32)}, {}, VBPORCH},
+    ExitCase{"vertical active", {option(opt::VDT_VACT_CNT_MIN, 481)}, {}, VACTIVE},
+    ExitCase{"vertical front porch", {option(opt::VDT_VFP_CNT_MIN, 9)}, {}, VFPORCH},
+    ExitCase{"vertical total past the largest count", {}, {{gp::VDT_VACTIVE, 1000}}, VSYNC},
+    ExitCase{"no vertical on an area scan camera", {}, {{gp::VDT_NOVERT, 1}}, VERTICAL_TYPE},
+    ExitCase{"a pixel clock above the maximum", {}, {{gp::PCK_FREQ, 50000000}}, PIXEL_CLOCK},
+    ExitCase{"the first of two failures", {option(opt::VDT_HFP_CNT_MIN, 30), option(opt::VDT_VSY_CNT_MIN, 7)}, {},
+             FPORCH_PCLK}));
 
 // Mend: totals of a description that pass 32 bits are refused, not wrapped.
 TEST_F(TimingsForm, ExitCheckRefusesTotalsBeyond32Bits) {

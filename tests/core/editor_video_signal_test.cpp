@@ -119,6 +119,49 @@ TEST_F(VideoSignalForm, ARefusedTypeLeavesNoKindSetAndTheCursorInTheField) {
     for (int kind = gp::VDC_DIG; kind <= gp::VDC_YUVVID; ++kind) EXPECT_EQ(value(kind), 0u) << kind;
 }
 
+// One typed text and the values it leaves.
+struct FieldCase {
+    const char* name;
+    Changes changes;
+    int item;
+    const char* typed;
+    bool accepted;
+    Changes after;  // parameter, expected value
+};
+
+const Changes digital_signal = {{gp::VDC_MONO, 0}, {gp::VDC_DIG, 1}, {gp::VDC_TTL, 1}};
+const Changes rgb_signal_on_blue = {{gp::VDC_MONO, 0}, {gp::VDC_RGB_COL, 1}, {gp::VDC_IN_CH, 2}};
+const Changes svideo_signal = {{gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}, {gp::VDC_IN_CH_C, 1}};
+
+// Both formats, 24 bits and four monochrome inputs besides.
+const Options field_options = {option(opt::DIG_VID_422, 1), option(opt::DIG_VID_24BITS, 1),
+                               option_list(opt::MONO_INPUT_AVAIL, {0, 1, 2, 3})};
+
+const std::vector<FieldCase> field_cases = {
+    {"a format sets its own flag", digital_signal, FORMAT, "rs-422", true, {{gp::VDC_TTL, 0}, {gp::VDC_422, 1}}},
+    {"a width sets its own flag", digital_signal, BUS_WIDTH, "24 bits", true, {{gp::VDC_D_WD2, 1}}},
+    {"a monochrome input by its position", {{gp::VDC_IN_CH, 1}}, INPUT, "Y input", true, {{gp::VDC_IN_CH, 3}}},
+    {"a monochrome signal has no RGB input", {{gp::VDC_IN_CH, 1}}, INPUT, "RGB", false, {{gp::VDC_IN_CH, 1}}},
+    {"an RGB signal has only the RGB input", rgb_signal_on_blue, INPUT, "green", false, {{gp::VDC_IN_CH, 2}}},
+    {"the RGB input is input 0", rgb_signal_on_blue, INPUT, "rgb", true, {{gp::VDC_IN_CH, 0}}},
+    {"the chrominance input", svideo_signal, CHROMA_INPUT, "C input", true, {{gp::VDC_IN_CH_C, 0}}},
+    {"a pedestal", {}, PEDESTAL, "yes", true, {{gp::VDL_PEDEST, 1}}},
+    {"a swing of the list only", {}, SWING, "negative swing", false,
+     {{gp::VDL_POS_SWG, 0}, {gp::VDL_NEG_SWG, 0}, {gp::VDL_BTH_SWG, 0}}},
+};
+
+TEST_F(VideoSignalForm, EachFieldSetsWhatItsTextNames) {
+    for (const FieldCase& row : field_cases) {
+        SCOPED_TRACE(row.name);
+        open_with(field_options, row.changes);
+        const Outcome outcome = set(row.item, row.typed);
+        EXPECT_EQ(outcome.accepted, row.accepted);
+        EXPECT_EQ(outcome.messages, row.accepted ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"Invalid parameter value"});
+        for (const auto& [param, expected] : row.after) EXPECT_EQ(value(param), expected) << param;
+    }
+}
+
 // Gains 1000, 2000, 4000 and an input range of 500 to 1000 mV unless the row
 // says otherwise.
 struct GainCase {
@@ -179,6 +222,26 @@ TEST_F(VideoSignalForm, AnAcceptedLevelRecomputesTheDefaultFlag) {
     const Outcome refused = set(HUE, "101");
     EXPECT_EQ(refused.messages, std::vector<std::string>{" - Composite color signal adjustment - invalid value."});
     EXPECT_FALSE(refused.accepted);
+}
+
+// Each level item off its default clears the default flag; a pedestal of
+// the default amplitude keeps it.
+TEST_F(VideoSignalForm, EveryLevelItemRecomputesTheDefaultFlag) {
+    struct Row {
+        int item;
+        const char* typed;
+        std::uint32_t use_defaults;
+    };
+    const Row rows[] = {{SWING, "both swing", 0},        {AMPLITUDE, "699", 0},  {PEDESTAL, "yes", 1},
+                        {PEDESTAL_AMPLITUDE, "49", 0}, {CONTRAST, "49", 0},    {SATURATION, "0", 0},
+                        {HUE, "100", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        open_with({}, {{gp::VDC_MONO, 0}, {gp::VDC_C_COLOR, 1}, {gp::VDL_PEDEST, row.item == PEDESTAL_AMPLITUDE}});
+        ASSERT_TRUE(set(row.item, row.typed).accepted);
+        EXPECT_EQ(value(gp::VDL_USE_DEFVAL), row.use_defaults);
+        EXPECT_EQ(text(USE_DEFAULTS), row.use_defaults == 1 ? "yes" : "no");
+    }
 }
 
 TEST_F(VideoSignalForm, YesPutsBackEveryDefaultLevelAndItsGain) {
@@ -249,6 +312,19 @@ const std::vector<HintCase> hint_cases = {
       "Select the Video timings menu to correct the error"}},
     {"clamping in a sync pulse long enough", {option(opt::CLAMP_SYNC_AVAIL, 1),
      option_list(opt::CLAMP_TIMING_MIN, {0, 1000, 10000})}, {{gp::VDT_HSYNC, 100}}, CLAMPING, "sync pulse", {}},
+    {"clamping in a front porch too short", {option(opt::CLAMP_FPORCH_AVAIL, 1),
+     option_list(opt::CLAMP_TIMING_MIN, {0, 1000, 10000})}, {{gp::VDT_HFPORCH, 5}}, CLAMPING, "front porch",
+     {" - Hfporch timing required for clamping is lower than min. of 100.",
+      "Select the Video timings menu to correct the error"}},
+    {"a separate sync the new kind cannot take", {option(opt::SYC_ASEP_O_CCOL_AV, 0)},
+     {{gp::SYC_SEP, 1}, {gp::SYC_COMP, 0}}, TYPE, "composite color",
+     {" - Analog sep. sync with current video signal, not supp. by digit.",
+      "Select the Synchronisation menu to correct the error"}},
+    {"a sync the new kind refuses is named once, not again as separate sync",
+     {option(opt::DIG_VID_AVAIL, 1), option(opt::SYC_ANAL_O_DIGVID_AV, 0)}, {{gp::SYC_SEP, 1}, {gp::SYC_COMP, 0}},
+     TYPE, "digital",
+     {" - Analog sync with current video type signal, not supp. by digit.",
+      "Select the Synchronisation menu to correct the error"}},
 };
 
 TEST_F(VideoSignalForm, ANewKindOrClampPeriodNamesTheMenuOfWhatItBreaks) {

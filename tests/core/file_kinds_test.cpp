@@ -10,15 +10,21 @@
 #include <csignal>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
+#include <string>
 
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
 #include "files/file_ops.hpp"
 #include "files/product_info.hpp"
+#include "shell/configuration.hpp"
+#include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"
+#include "shell/shell_state.hpp"
 
 namespace grabtune {
 namespace {
@@ -122,6 +128,62 @@ TEST_F(FileKinds, AReadThatFailsPartWayFailsTheReaderAtTheLineReached) {
         EXPECT_EQ(reader.read("/proc/self/mem"), ST_OPEN_FAILED) << reader.name;
         EXPECT_EQ(line_number, 1) << reader.name;
     }
+}
+
+// The menu file and the configuration file go through the same seam: a
+// folder, a device or a FIFO under their name, or a read that fails, gives
+// no menu (the start-up's message) and no configuration (the directories'
+// defaults), without waiting or reading without end.
+TEST_F(FileKinds, NoMenuAndNoConfigurationComeFromWhatIsNoReadableFile) {
+    write_file(dir.file("desktop.vvd"), read_file(GRABTUNE_DATA_DIR "/desktop.vvd"));
+    write_file(dir.file("good.cfg"), "/dcf/\r\n/grab/\r\n");
+    fs::create_directory(dir.file("config"));
+    const std::string configuration = dir.file("config/grabtune.cfg");
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved_xdg = xdg != nullptr ? xdg : "";
+    ::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+    const std::string here = current_directory_text();
+
+    struct Case {
+        const char* what;
+        std::string menu, configuration;  // the configuration file is a link to the second
+        bool read_fails;
+    } const cases[] = {
+        {"folder", folder, folder, false},
+        {"device", "/dev/zero", "/dev/zero", false},
+        {"FIFO", fifo, fifo, false},
+        {"failed read", dir.file("desktop.vvd"), dir.file("good.cfg"), true},
+        {"readable", dir.file("desktop.vvd"), dir.file("good.cfg"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool readable = std::string(c.what) == "readable";
+        // The menu is read whole: its read after the text fails; the
+        // configuration's two lines are taken from its first read.
+        if (c.read_fails) inject_file_fault(FileOp::read, 2, EIO);
+        std::string error;
+        std::unique_ptr<ui::DesignerLibrary> menu;
+        with_time_out(fifo, [&] {
+            menu = dl_open(c.menu, error);
+            return Status{0};
+        });
+        EXPECT_EQ(menu != nullptr, readable) << error;
+        if (!readable) {
+            EXPECT_EQ(error, c.menu + " cannot be read");
+        }
+
+        fs::remove(configuration);
+        fs::create_symlink(c.configuration, configuration);
+        if (c.read_fails) inject_file_fault(FileOp::read, 1, EIO);
+        with_time_out(fifo, [] {
+            read_configuration();
+            return Status{0};
+        });
+        EXPECT_EQ(dcf_directory, readable ? "/dcf/" : here);
+        clear_file_faults();
+    }
+    if (xdg != nullptr) ::setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {

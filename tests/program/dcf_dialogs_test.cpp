@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dcf_dialogs_fixture.hpp"
+#include "dcf_text.hpp"
 
 namespace grabtune::harness {
 namespace {
@@ -15,14 +16,6 @@ constexpr const char* RS170_COMMENT = "RS-170 monochrome camera";
 constexpr const char* OVERWRITE_PROMPT = "The file already exists. overwrite it ? (y/n) ";
 constexpr int STATUS_FILE_ROW = 18, STATUS_FILE_COL = 60;
 constexpr int SAVE_NAME_ROW = 11, SAVE_NAME_COL = 29, SAVE_COMMENT_ROW = 13;
-
-// Replaces the value of a general parameter's line.
-std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
-    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
-    const auto end = text.find("\r\n", line_at);
-    text.replace(line_at, end - line_at, name + " " + value);
-    return text;
-}
 
 class DcfDialogs : public ::testing::Test {
 protected:

@@ -3,8 +3,7 @@
 // of a shipped product file with option lines replaced.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,11 +49,6 @@ struct EditCase {
 
 std::ostream& operator<<(std::ostream& out, const EditCase& row) { return out << row.name; }
 
-std::string file_text(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // A scratch directory holding the colour product's defaults at 25 MHz.
 class EditFixture : public ::testing::Test {
 protected:
@@ -67,7 +61,7 @@ protected:
 
     std::string product(const EditCase& row) {
         if (row.product_lines.empty()) return row.product;
-        std::string text = file_text(row.product);
+        std::string text = file_contents(row.product);
         for (const auto& [key, line] : row.product_lines) text = with_line(text, key, line);
         EXPECT_TRUE(dir.write_file("changed.inf", text));
         return dir.file("changed.inf");

@@ -3,8 +3,6 @@
 // type, compared with what it prints.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,11 +21,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-std::string data_file(const std::string& name) {
-    std::ifstream in(kData + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct ScriptCase {
     const char* name;
     std::string product;  // in the data folder; "scratch:NAME": the test's own copy
@@ -40,14 +33,14 @@ struct ScriptCase {
 class DcftoolEditSync : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string mono = data_file("kestrel_m.inf");
+        const std::string mono = file_contents(kData + "kestrel_m.inf");
         ASSERT_FALSE(mono.empty());
         // A monochrome digitizer without serration and equalisation pulses.
         ASSERT_TRUE(dir.write_file("no_pulses.inf",
                                    replaced(replaced(mono, "VDT_SERRATION_AVAIL yes", "VDT_SERRATION_AVAIL no"),
                                             "VDT_EQUALIZAT_AVAIL yes", "VDT_EQUALIZAT_AVAIL no")));
         // A camera description without any video type.
-        const std::string rs170 = data_file("kestrel_m_rs170.dcf");
+        const std::string rs170 = file_contents(kData + "kestrel_m_rs170.dcf");
         ASSERT_TRUE(dir.write_file("no_video_type.dcf", replaced(rs170, "VDC_MONO                     0x1",
                                                                  "VDC_MONO                     0x0")));
     }
@@ -124,9 +117,12 @@ TEST_F(DcftoolEditSync, DetailForm) {
          "open sync\nopen sync_detail\nlist hsync_io_type\nshow vsync_io_type\nshow csync_io_type\n",
          "1: input\nvsync_io_type: unused (skipped)\ncsync_io_type: unused (skipped)\n", 0},
         {"HsyncOnlyFromTheDigitizer", "kestrel_cx.inf", "kestrel_cx_linescan.dcf",
-         "open sync\nset source digitizer\nopen sync_detail\nlist hsync_io_type\n"
-         "set other_digital_output_signal_require yes\nshow vsync_io_type\nlist vsync_io_type\n",
-         "1: output\nvsync_io_type: not used\n1: output\n2: not used\n", 0},
+         "open sync\nset source digitizer\nopen sync_detail\nlist hsync_io_type\nshow vsync_io_type\n"
+         "show csync_io_type\nset other_digital_output_signal_require yes\nshow vsync_io_type\n"
+         "show csync_io_type\nlist vsync_io_type\n",
+         "1: output\nvsync_io_type: unused (skipped)\ncsync_io_type: unused (skipped)\nvsync_io_type: not used\n"
+         "csync_io_type: not used\n1: output\n2: not used\n",
+         0},
         // Input and output at once where the product allows it.
         {"InAndOutAllowed", "kestrel_cx.inf", "kestrel_cx_linescan.dcf",
          "open sync\nopen sync_detail\nset other_digital_output_signal_require yes\nlist hsync_io_type\n"

@@ -2,11 +2,10 @@
 // each command, and when it saves.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "dcf_text.hpp"
 #include "run.hpp"
 
 namespace grabtune::harness {
@@ -20,19 +19,6 @@ const std::string kMonoDcf = GRABTUNE_DATA_DIR "/kestrel_m_rs170.dcf";
 RunResult dcftool(std::vector<std::string> args, const std::string& script = "") {
     args.insert(args.begin(), kDcftool);
     return run_program({.argv = std::move(args), .stdin_text = script});
-}
-
-std::string sample_dcf() {
-    std::ifstream in(kMonoDcf, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Replaces the value of a general parameter's line.
-std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
-    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
-    const auto end = text.find("\r\n", line_at);
-    text.replace(line_at, end - line_at, name + " " + value);
-    return text;
 }
 
 TEST(DcftoolEdit, FieldsListsTheItemsOfAForm) {
@@ -86,7 +72,7 @@ TEST(DcftoolEdit, ARefusedFieldKeepsTheCursorAndNothingIsSaved) {
 
 TEST(DcftoolEdit, AnAcceptAfterALoadWithErrorsPrintsTheReport) {
     ScratchDir dir;
-    ASSERT_TRUE(dir.write_file("two.dcf", with_parameter(sample_dcf(), "CT_LS", "0x1")));
+    ASSERT_TRUE(dir.write_file("two.dcf", with_parameter(file_contents(kMonoDcf), "CT_LS", "0x1")));
     RunResult r = dcftool({"edit", kMono, dir.file("two.dcf")}, "accept\nset 0 area scan\naccept\nvalues\n");
     EXPECT_EQ(r.exit_status, 2) << "values after the summary closed";
     EXPECT_EQ(r.out.substr(0, r.out.find("not accepted")),
@@ -99,8 +85,8 @@ TEST(DcftoolEdit, AnAcceptAfterALoadWithErrorsPrintsTheReport) {
 // with its prefix; a question without an answer left takes its first answer.
 TEST(DcftoolEdit, ReportRowsAndQuestionLinesPrintOneALine) {
     ScratchDir dir;
-    ASSERT_TRUE(dir.write_file("two.dcf", with_parameter(with_parameter(sample_dcf(), "CT_LS", "0x1"), "VDC_MONO",
-                                                         "0x0")));
+    const std::string two = with_parameter(with_parameter(file_contents(kMonoDcf), "CT_LS", "0x1"), "VDC_MONO", "0x0");
+    ASSERT_TRUE(dir.write_file("two.dcf", two));
     RunResult report = dcftool({"edit", kMono, dir.file("two.dcf")}, "accept\n");
     EXPECT_EQ(report.exit_status, 1);
     EXPECT_EQ(report.out,
@@ -161,7 +147,7 @@ TEST(DcftoolEdit, UsageErrorsNameTheScriptLine) {
 
 TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
     ScratchDir dir;
-    ASSERT_TRUE(dir.write_file("broken.dcf", with_parameter(sample_dcf(), "VDT_HTOTAL", "zz")));
+    ASSERT_TRUE(dir.write_file("broken.dcf", with_parameter(file_contents(kMonoDcf), "VDT_HTOTAL", "zz")));
     RunResult r = dcftool({"edit", kMono, dir.file("broken.dcf")}, "accept\n");
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.out.find("status = 0x"), std::string::npos) << r.out;

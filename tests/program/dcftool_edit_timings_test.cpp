@@ -4,8 +4,6 @@
 // refuse before the form's own checks speak).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,8 +60,7 @@ class DcftoolEditTimings : public ::testing::TestWithParam<ScriptCase> {
 protected:
     std::string product_path(const std::string& product) {
         if (product != WIDE) return product;
-        std::ifstream file(MONO, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text = file_contents(MONO);
         for (const auto& [from, to] : WIDE_LINES) {
             const std::size_t at = text.find(from);
             EXPECT_NE(at, std::string::npos) << from;

@@ -64,6 +64,8 @@ TEST(DcftoolInfo, FailuresEndWithTheStatusLine) {
     } cases[] = {
         {{"info", dir.file("bad.inf")}, 1, "line 15, status = 0x1011\n"},
         {{"info", dir.file("missing.inf")}, 1, "line 0, status = 0x41\n"},
+        {{"info", dir.path()}, 1, "line 0, status = 0x41\n"},          // a folder
+        {{"info", "/proc/self/mem"}, 1, "line 1, status = 0x41\n"},    // fails to read at its start
         {{"info"}, 2, ""},
         {{"info", "a", "b"}, 2, ""},
     };

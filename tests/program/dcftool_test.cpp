@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -84,13 +86,18 @@ TEST_F(DcftoolDcf, ShowListsDescriptionRegistersAndFields) {
 
 TEST_F(DcftoolDcf, ShowAndComputeFailOnABrokenDcf) {
     ASSERT_TRUE(dir.write_file("bad.dcf", "[CONFIG]\r\n"));
-    const std::vector<std::vector<std::string>> runs = {
-        {"show", kMono, dir.file("bad.dcf")},
-        {"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")}};
-    for (const auto& args : runs) {
-        const RunResult r = dcftool(args);
-        EXPECT_EQ(r.exit_status, 1) << args[0];
-        EXPECT_EQ(r.out, "line 1, status = 0x411\n") << args[0];
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } runs[] = {
+        {{"show", kMono, dir.file("bad.dcf")}, "line 1, status = 0x411\n"},
+        {{"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")}, "line 1, status = 0x411\n"},
+        {{"show", kMono, dir.path()}, "line 0, status = 0x41\n"},  // a folder
+    };
+    for (const auto& run : runs) {
+        const RunResult r = dcftool(run.args);
+        EXPECT_EQ(r.exit_status, 1) << run.args[0];
+        EXPECT_EQ(r.out, run.out) << run.args[0];
     }
     EXPECT_FALSE(dir.exists("o.dcf"));
 }
@@ -159,9 +166,16 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 }
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
-    const RunResult r = dcftool({"compute", kMono, "-", "-o", dir.file("no/such/dir/o.dcf")});
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(output_lines(r.out).back(), "line 0, status = 0x41");
+    const std::pair<std::string, const char*> targets[] = {
+        {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
+        {".", "line 0, status = 0x21"},  // a folder is not replaced
+        {"/dev/full", "line 0, status = 0x21"},
+    };
+    for (const auto& [target, status] : targets) {
+        const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
+        EXPECT_EQ(r.exit_status, 1) << target;
+        EXPECT_EQ(output_lines(r.out).back(), status) << target;
+    }
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
@@ -206,10 +220,17 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
     EXPECT_LT(saved.size(), 2 * base.size());
     EXPECT_TRUE(saved.ends_with("\r\n[EOF]\r\n"));
 
-    // diff reads DCFs: a file that does not load is a usage error, told at
-    // its line.
+    // A file that is no DCF is refused at its first line, not read whole.
     ASSERT_TRUE(dir.write_file("zeros", ""));
     ASSERT_EQ(::truncate(dir.file("zeros").c_str(), GIB), 0);
+    r = dcftool({"compute", kMono, "-", "-o", dir.file("zeros")});
+    EXPECT_EQ(r.exit_status, 1) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nline 1, status = 0x111\n")) << r.out;
+    EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB);
+    EXPECT_EQ(std::filesystem::file_size(dir.file("zeros")), static_cast<std::uintmax_t>(GIB));
+
+    // diff reads DCFs: a file that does not load is a usage error, told at
+    // its line.
     ASSERT_TRUE(dir.write_file("notes.txt", "just some notes\r\n"));
     const std::pair<const char*, const char*> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
                                                             {"notes.txt", "(line 1, status = 0x411)"}};
@@ -245,6 +266,8 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
     // nothing is validated.
     const std::string broken = with_entry(two_kinds, "REG_DIGIT", "HCNT_TOTAL", "0xZZ");
     const std::string too_wide = with_entry(base, "REG_DIGIT", "HCNT_TOTAL", "0x400");  // 10 bits
+    std::filesystem::copy_file(GRABTUNE_DATA_DIR "/kestrel_m_rs170.dcf", dir.file("sample.dcf"));
+    const std::string sample = dir.read_file("sample.dcf");
     const std::vector<std::string> kinds_report = {" - General parameter error (type of video signal).",
                                                    " - Analog sync composite with digital video signal, not supported.",
                                                    "description_has_errors = 1"};
@@ -257,6 +280,7 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
         std::string at;
     } cases[] = {
         {"clean", base, 0, {"description_has_errors = 0"}, "0x0", "[EOF]"},
+        {"a shipped sample", sample, 0, {"description_has_errors = 0"}, "0x0", "[EOF]"},
         {"no marks", without_section(base, "REG_MODIF_STATE"), 0, {"description_has_errors = 0"}, "0x0", "[EOF]"},
         {"validation errors", two_kinds, 0, kinds_report, "0x0", "[EOF]"},
         // Its product-specific parameters are cleared, the gain among them.

@@ -2,7 +2,10 @@
 // defaults: each opens from its summary button, F2 lists what the product
 // offers, a refused amplitude keeps the cursor after its message, and F10
 // carries the change back into the summary.
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +25,16 @@ constexpr int AMPLITUDE_COL = VIDEO_LEFT + 37 + 12;       // after "amplitude:  
 constexpr int CLOCK_SOURCE_COL = CLOCK_LEFT + 3 + 24;     // after "External clock signal:  "
 constexpr int CLOCK_FIELD_COL = CLOCK_LEFT + 3 + 11;      // after "Freq:      " and its like
 constexpr const char* PLAIN_LINE = "<F1> - Help                                <F10> - Accept   <ESC> - Cancel";
+constexpr const char* LIST_LINE = "<F1> - Help   <F2> - Choice list           <F10> - Accept   <ESC> - Cancel";
 
 namespace {
+
+// The cells a UTF-8 text takes: one per character.
+int cells(std::string_view text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
 
 class SignalAndClockScreens : public EditorScreens {
 protected:
@@ -82,6 +93,34 @@ TEST_F(SignalAndClockScreens, ARefusedAmplitudeKeepsTheCursorAfterItsMessage) {
     EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == FORM_TOP + 15; }));
     EXPECT_TRUE(video_shows(14, AMPLITUDE_COL, "1200"));
     EXPECT_TRUE(video_shows(12, VIDEO_LEFT + 3 + 38, "no "));  // no longer the default levels
+}
+
+TEST_F(SignalAndClockScreens, F1OnTheSwingDrawsTheThreeSwingsInLines) {
+    const char* const drawing[] = {
+        "Identify the swing type of analog video signal:",
+        "                     ┌────┐                     ",
+        "   positive  :    ───┘    └───   <── blank level",
+        "                  ───┐    ┌───   <── blank level",
+        "   negative  :       └────┘                     ",
+        "                     ┌──┐                       ",
+        "   both swing:    ───┘  │  ┌──   <── blank level",
+        "                        └──┘",
+    };
+    ASSERT_TRUE(open_form(1, VIDEO_TITLE));
+    term->send_key(Key::Tab, 4);  // input, default levels, clamping, swing
+    ASSERT_TRUE(term->wait_until([&] { return term->cursor().row == FORM_TOP + 14; }));
+    EXPECT_TRUE(term->wait_for_text_at(24, LIST_LINE));
+    term->send_key(Key::F1);
+    ASSERT_TRUE(term->wait_for_text(drawing[0]));
+    const std::optional<Position> first = term->find(drawing[0]);
+    ASSERT_TRUE(first);
+    for (int line = 1; line < static_cast<int>(std::size(drawing)); ++line) {
+        const std::string text = drawing[line];
+        EXPECT_EQ(term->text_at(first->row + line, first->col, cells(text)), text) << line;
+    }
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(drawing[0]));
+    EXPECT_TRUE(video_shows(14, VIDEO_LEFT + 3 + 22, "positive"));  // the key only closed the help
 }
 
 TEST_F(SignalAndClockScreens, F10CarriesANewKindIntoTheSummarysLabel) {

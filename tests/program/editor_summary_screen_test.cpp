@@ -5,18 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dcf_text.hpp"
 #include "editor_screen_fixture.hpp"
 
 namespace grabtune::harness {
 namespace {
-
-// Replaces the value of a general parameter's line.
-std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
-    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
-    const auto end = text.find("\r\n", line_at);
-    text.replace(line_at, end - line_at, name + " " + value);
-    return text;
-}
 
 // The window, its items and lines where they belong, and F1's help of the
 // camera type and of a push button, each with its message line.

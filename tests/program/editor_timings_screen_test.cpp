@@ -2,6 +2,7 @@
 // typed duration rounded to whole pixel clocks, the reference question and
 // the line drawn to scale on the form's last row.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ constexpr int TIMINGS_BUTTON = 2;
 constexpr int SYNC_ROW = TOP + 9, ACTIVE_ROW = TOP + 11, TOTAL_ROW = TOP + 13;
 constexpr int USEC_COL = LEFT + 12, PCLK_COL = LEFT + 23;
 constexpr int PICTURE_ROW = TOP + 19, PICTURE_COL = LEFT + 3, PICTURE_COLUMNS = 55;
+// The help window stands at screen row 7, column 20, 53 wide; its text
+// starts one column inside its interior.
+constexpr int HELP_TOP = 8, HELP_COL = 22, HELP_COLUMNS = 49;
 
 std::string repeated(const char* glyph, int count) {
     std::string text;
@@ -42,6 +46,21 @@ protected:
         if (row > 0) term->send_key(Key::Down, row);
         term->send_key(Key::Enter);
         return term->wait_for_text_gone("│PAL compatible");
+    }
+    // F1 on the current item: the help window's rows hold `lines` as laid
+    // out, one line a row; any key closes it.
+    ::testing::AssertionResult help_shows(const std::vector<std::string>& lines) {
+        term->send_key(Key::F1);
+        auto shown = term->wait_for_text(" Help window ");
+        if (!shown) return shown;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string row = lines[i];
+            row.resize(HELP_COLUMNS, ' ');
+            auto at = shows(HELP_TOP + static_cast<int>(i), HELP_COL, row);
+            if (!at) return at << "\n" << term->dump();
+        }
+        term->send_key(Key::Enter);
+        return term->wait_for_text_gone(" Help window ");
     }
     ::testing::AssertionResult picture_shows(const std::string& picture) {
         return term->wait_until([&] { return term->text_at(PICTURE_ROW, PICTURE_COL, PICTURE_COLUMNS) == picture; },
@@ -103,6 +122,24 @@ TEST_F(TimingsScreen, TheReferenceQuestionAsksAndItsAnswerActs) {
     EXPECT_TRUE(shows(SYNC_ROW, USEC_COL, "3.56 "));
     EXPECT_TRUE(shows(ACTIVE_ROW, USEC_COL, "37.93 "));
     EXPECT_TRUE(shows(TOP + 17, LEFT + 18, "13500000"));
+}
+
+TEST_F(TimingsScreen, TheMultiLineHelpsKeepTheirLayoutInTheHelpWindow) {
+    ASSERT_TRUE(open_timings());
+    term->send_key(Key::Tab);  // the vertical timing type
+    EXPECT_TRUE(help_shows({"Vertical timings information:",
+                            " interlaced    : one frame divided in two",
+                            "                 fields, generated alternately",
+                            "                 by the camera.",
+                            " non-interlaced: one frame, not divided in",
+                            "                 fields.",
+                            " no vertical   : no vertical signal is used in",
+                            "                 the camera-digitizer interface."}));
+    term->send_key(Key::Tab, 9);  // the vertical sync; the totals are skipped
+    EXPECT_TRUE(help_shows({"Enter the Vertical sync duration, in lines",
+                            "Note: the value is for 1 frame in non-interlaced",
+                            "      video, and for 1 frame (2 fields) in",
+                            "      interlaced video."}));
 }
 
 TEST_F(TimingsScreen, TheLastRowDrawsTheLineToScale) {

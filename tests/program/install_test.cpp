@@ -100,14 +100,21 @@ TEST_F(Installed, GrabtuneStartsAnywhereOnTheShippedProductsAndAListHereWins) {
     EXPECT_EQ(configuration, root.file("elsewhere") + "\r\n" + fs::canonical(prefix()).string() + "/bin\r\n");
 
     // A product list in the current folder is taken instead, its products
-    // relative to it.
+    // relative to it. Without snapimg.exe beside the program the grab
+    // program's folder is the current one.
     ASSERT_TRUE(root.write_file("own/inf_list.doc", product_list({{"MY-OWN-CARD", "cards/own.inf"}})));
     ASSERT_TRUE(root.write_file("own/cards/own.inf", product_file("OWNCARD")));
+    ASSERT_TRUE(fs::remove(bin("snapimg.exe")));
     term = start_in(root.file("own"));
     ASSERT_TRUE(term->wait_for_text("MY-OWN-CARD"));
     EXPECT_FALSE(term->contains("KESTREL"));
     ASSERT_TRUE(start_to_menu(*term));
     EXPECT_TRUE(term->contains("OWNCARD"));
+    term->send_text("q");
+    ASSERT_TRUE(term->wait_for_text("Do you really want to quit ?"));
+    term->send_text("y\r");
+    EXPECT_EQ(term->wait_for_exit(), 0);
+    EXPECT_EQ(root.read_file("own/.config/grabtune.cfg"), root.file("own") + "\r\n" + root.file("own") + "\r\n");
 }
 
 TEST_F(Installed, DcftoolAndSnapimgWorkOnTheInstalledFiles) {
@@ -132,7 +139,7 @@ TEST_F(Installed, TheManPagesFormatWithoutWarnings) {
         std::vector<std::string> sections;
     } pages[] = {
         {"grabtune.1", {"OPTIONS", "KEYS", "FILES", "EXIT STATUS", "EXAMPLES"}},
-        {"dcftool.1", {"COMMANDS", "OPTIONS", "EXIT STATUS", "EXAMPLES"}},
+        {"dcftool.1", {"COMMANDS", "OPTIONS", "FILES", "EXIT STATUS", "EXAMPLES"}},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);

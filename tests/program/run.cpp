@@ -223,11 +223,13 @@ bool ScratchDir::write_file(const std::string& name, const std::string& content)
     return static_cast<bool>(out.flush());
 }
 
-std::string ScratchDir::read_file(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
+std::string file_contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return "";
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+std::string ScratchDir::read_file(const std::string& name) const { return file_contents(file(name)); }
 
 bool ScratchDir::exists(const std::string& name) const {
     std::error_code ignored;

@@ -67,6 +67,9 @@ private:
     std::string path_;
 };
 
+// The bytes of the file at `path`, or "" when it cannot be read.
+std::string file_contents(const std::string& path);
+
 // Exit status of a waitpid() status word, as RunResult::exit_status.
 int decode_wait_status(int status);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dcf_text.hpp"
 #include "run.hpp"
 
 namespace grabtune::harness {
@@ -16,14 +17,6 @@ const std::string kSnapimg = GRABTUNE_BUILD_DIR "/snapimg.exe";
 const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
 const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
 const std::string kColour = GRABTUNE_DATA_DIR "/kestrel_cx.inf";
-
-// Replaces the value of a general parameter's line.
-std::string with_parameter(std::string text, const std::string& name, const std::string& value) {
-    const auto line_at = text.find("\r\n" + name + " ", text.find("[GENERAL_PARAMETERS]")) + 2;
-    const auto end = text.find("\r\n", line_at);
-    text.replace(line_at, end - line_at, name + " " + value);
-    return text;
-}
 
 class Snapimg : public ::testing::Test {
 protected:

@@ -6,22 +6,16 @@
 #include <vector>
 
 #include "ui/form.hpp"
+#include "two_fields.hpp"
 #include "ui_script.hpp"
 
 namespace grabtune::ui {
 namespace {
 
-struct TwoFields {
-    std::string first = "a", second = "b";
-    std::unique_ptr<Form> form = fm_def(2, 5, 6, 50, Attr::normal, Border::double_line, " Cursor ");
-    Item* one = fld_def(*form, 1, 2, "One: ", -1, "XXXX", &first);
-    Item* two = fld_def(*form, 2, 2, "Two: ", -1, "XXXX", &second);
-};
-
 // The only selectable field: Tab checks a changed text as leaving would, and
 // the field is entered afresh, so the next key replaces its text.
 TEST(FormCursor, TabOnTheOnlySelectableFieldChecksIt) {
-    TwoFields f;
+    TwoFields f(" Cursor ");
     sf_opt(*f.two, FieldOption::skip, true);
     std::vector<std::string> checked;
     f.one->validation = [&checked](Form&, Item& item) {
@@ -38,7 +32,7 @@ TEST(FormCursor, TabOnTheOnlySelectableFieldChecksIt) {
 
 // A check that makes the next field selectable: Tab goes on to it.
 TEST(FormCursor, TabChoosesTheNextItemAfterTheCheck) {
-    TwoFields f;
+    TwoFields f(" Cursor ");
     sf_opt(*f.two, FieldOption::skip, true);
     f.one->validation = [&f](Form&, Item&) {
         sf_opt(*f.two, FieldOption::skip, false);
@@ -52,7 +46,7 @@ TEST(FormCursor, TabChoosesTheNextItemAfterTheCheck) {
 }
 
 TEST(FormCursor, TheItemABoundHandlerAsksForBecomesCurrentAtOnce) {
-    TwoFields f;
+    TwoFields f(" Cursor ");
     et_rplevnt(key::F2, [](EventContext& context) {
         sfm_nextitem(1, *context.form);
         return Action::done;

@@ -6,20 +6,14 @@
 #include <vector>
 
 #include "ui/form.hpp"
+#include "two_fields.hpp"
 #include "ui_script.hpp"
 
 namespace grabtune::ui {
 namespace {
 
-struct TwoFields {
-    std::string first = "a", second = "b";
-    std::unique_ptr<Form> form = fm_def(2, 5, 6, 50, Attr::normal, Border::double_line, " Hooks ");
-    Item* one = fld_def(*form, 1, 2, "One: ", -1, "XXXX", &first);
-    Item* two = fld_def(*form, 2, 2, "Two: ", -1, "XXXX", &second);
-};
-
 TEST(FormHooks, ValidationRunsWhenAChangedFieldIsLeftAndForFieldsNotYetAcceptedOnAccept) {
-    TwoFields f;
+    TwoFields f(" Hooks ");
     std::vector<std::string> checked;
     f.one->validation = [&checked](Form&, Item& item) {
         checked.push_back(fld_get(item));
@@ -44,7 +38,7 @@ TEST(FormHooks, ValidationRunsWhenAChangedFieldIsLeftAndForFieldsNotYetAcceptedO
 }
 
 TEST(FormHooks, TheExitCheckKeepsTheFormOpenUntilItAgreesAndValuesAreWrittenOnlyThen) {
-    TwoFields f;
+    TwoFields f(" Hooks ");
     std::vector<std::string> seen;  // the bound value while the check runs
     f.form->exit_check = [&](Form& form) {
         seen.push_back(f.first);
@@ -64,7 +58,7 @@ TEST(FormHooks, TheExitCheckKeepsTheFormOpenUntilItAgreesAndValuesAreWrittenOnly
 }
 
 TEST(FormHooks, CancelAsksWhenToldToAndWritesNothing) {
-    TwoFields f;
+    TwoFields f(" Hooks ");
     sfm_opt(*f.form, FormOption::quit_confirmation, true);
     ScreenScript script;
     script.type("new").press(key::ESC).look().type("xn").look();  // "x" beeps, "n" goes back
@@ -77,7 +71,7 @@ TEST(FormHooks, CancelAsksWhenToldToAndWritesNothing) {
 }
 
 TEST(FormHooks, TheStartFunctionRunsBeforeTheFirstEventAndChoosesTheFirstItem) {
-    TwoFields f;
+    TwoFields f(" Hooks ");
     int starts = 0;
     f.form->start = [&](Form& form) {
         ++starts;

@@ -87,14 +87,8 @@ Status read_entries(std::istream& stream, Entries& entries) {
 // False, with the reason on standard error, for a file that cannot be read
 // or does not load as a DCF.
 bool read_file_entries(const std::string& path, Entries& entries) {
-    line_number = 0;
-    FileLineBuffer file;
-    Status status = ST_OPEN_FAILED;
-    if (file.open(path)) {
-        std::istream stream(&file);
-        status = read_entries(stream, entries);
-        if (file.read_failed()) status = ST_OPEN_FAILED;
-    }
+    const Status status =
+        read_from_file(path, [&entries](std::istream& stream) { return read_entries(stream, entries); });
     if (!is_error(status)) return true;
     if (status == ST_OPEN_FAILED)
         std::fprintf(stderr, "dcftool: cannot read %s: %s (%s)\n", path.c_str(),

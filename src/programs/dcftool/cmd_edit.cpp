@@ -7,6 +7,8 @@
 #include <deque>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common.hpp"
 #include "dcftool.hpp"
@@ -65,6 +67,14 @@ std::string trim_right(std::string text) {
     return text;
 }
 
+// A line's first word (up to its first blank) and all that follows that
+// blank, kept as it is: a typed text may hold blanks of its own.
+std::pair<std::string, std::string> first_word_and_rest(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) return {line, std::string()};
+    return {line.substr(0, blank), line.substr(blank + 1)};
+}
+
 // The item of a form by number (from 0) or by name; -1 when none.
 int find_item(const FormDefinition& form, const std::string& word) {
     const int count = static_cast<int>(form.items.size());
@@ -90,6 +100,7 @@ private:
     int usage_error(int line_number, const std::string& what);
     int item_argument(const std::string& word, int line_number);
     void note(const Outcome& outcome, int item);
+    bool move_to(int item);
     void print_values();
     int open_form(const std::string& name, int line_number);
     int set_item(const std::string& rest, int line_number);
@@ -143,6 +154,15 @@ void ScriptRunner::note(const Outcome& outcome, int item) {
     std::printf("refused %s\n", session_.form().items[item].name);
 }
 
+// The cursor to `item` as the cursor keys take it; false when the field it
+// leaves refuses (noted on that field).
+bool ScriptRunner::move_to(int item) {
+    const int from = session_.top().current;
+    const Outcome moved = session_.move_to(item);
+    note(moved, from);
+    return moved.accepted;
+}
+
 void ScriptRunner::print_values() {
     const ValueSet& values = session_.values();
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
@@ -154,41 +174,33 @@ int ScriptRunner::open_form(const std::string& name, int line_number) {
     const auto& items = session_.form().items;
     for (int i = 0; id && i < static_cast<int>(items.size()); ++i) {
         if (items[i].opens != id) continue;
-        const int from = session_.top().current;
-        Outcome moved = session_.move_to(i);
-        if (!moved.accepted) return note(moved, from), 0;
-        session_.press(i);
+        if (move_to(i)) session_.press(i);
         return 0;
     }
     return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
 }
 
 int ScriptRunner::set_item(const std::string& rest, int line_number) {
-    const std::size_t blank = rest.find(' ');
-    const int item = item_argument(rest.substr(0, blank), line_number);
+    const auto [word, text] = first_word_and_rest(rest);
+    const int item = item_argument(word, line_number);
     if (item < 0) return 2;
     const ItemSpec& spec = session_.form().items[item];
     if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
-    const int from = session_.top().current;
-    Outcome moved = session_.move_to(item);
-    if (!moved.accepted) return note(moved, from), 0;
-    note(session_.enter_text(item, blank == std::string::npos ? std::string() : rest.substr(blank + 1)), item);
+    if (move_to(item))
+        note(session_.enter_text(item, text), item);
     return 0;
 }
 
 int ScriptRunner::pick_item(const std::string& rest, int line_number) {
-    const std::size_t blank = rest.find(' ');
-    const int item = item_argument(rest.substr(0, blank), line_number);
+    const auto [word, row_word] = first_word_and_rest(rest);
+    const int item = item_argument(word, line_number);
     if (item < 0) return 2;
-    const std::string row_word = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
     if (row_word.empty() || row_word.size() > 3 || row_word.find_first_not_of("0123456789") != std::string::npos)
         return usage_error(line_number, "pick ITEM ROW: ROW counts from 1");
     if (session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
-    const int from = session_.top().current;
-    Outcome moved = session_.move_to(item);
-    if (!moved.accepted) return note(moved, from), 0;
+    if (!move_to(item)) return 0;
     Outcome listed;
     std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
     const int row = std::stoi(row_word);
@@ -235,9 +247,7 @@ void ScriptRunner::cancel() {
 }
 
 int ScriptRunner::run(const std::string& line, int line_number) {
-    const std::size_t blank = line.find(' ');
-    const std::string command = line.substr(0, blank);
-    const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    const auto [command, rest] = first_word_and_rest(line);
     if (!session_.is_open()) return usage_error(line_number, "the editor was closed by the line before");
     if (command == "open") return open_form(rest, line_number);
     if (command == "set") return set_item(rest, line_number);

@@ -27,12 +27,9 @@ std::string line_status(Status status) {
 }  // namespace
 
 std::string dcf_product_id(const std::string& path) {
-    FileLineBuffer file;
-    line_number = 0;
-    if (!file.open(path)) return {};
-    std::istream stream(&file);
     DcfHeader header;
-    if (is_error(read_dcf_header(stream, header)) || file.read_failed()) return {};
+    if (is_error(read_from_file(path, [&header](std::istream& stream) { return read_dcf_header(stream, header); })))
+        return {};
     return header.product_id;
 }
 

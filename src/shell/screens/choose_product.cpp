@@ -2,9 +2,9 @@
 #include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"
-#include "shell/visible_text.hpp"
 #include "ui/choice_list.hpp"
 #include "ui/terminal.hpp"
+#include "ui/text.hpp"
 
 namespace grabtune {
 
@@ -14,7 +14,7 @@ constexpr int VISIBLE_LABELS = 6;
 
 int show_product_choice(const ProductList& products) {
     auto list = ui::mf_def(static_cast<int>(products.entries.size()), 27);
-    for (const ProductEntry& entry : products.entries) ui::mf_rowins(*list, visible_text(entry.label));
+    for (const ProductEntry& entry : products.entries) ui::mf_rowins(*list, ui::visible_text(entry.label));
     ui::WindowSpec spec{.row = 8, .col = 20, .height = 8, .width = 40, .shadow = true,
                         .title = " Identify your Nordane digitizer "};
     spec.scroll_bar = static_cast<int>(products.entries.size()) > VISIBLE_LABELS;

@@ -14,13 +14,13 @@
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
-#include "shell/visible_text.hpp"
 #include "ui/events.hpp"
 #include "ui/field_types.hpp"
 #include "ui/help.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 #include "ui/terminal.hpp"
+#include "ui/text.hpp"
 
 namespace grabtune {
 
@@ -34,7 +34,7 @@ constexpr const char* GENERAL_HELP =
 
 // Console lines may carry texts from files (a product file's name, a menu
 // file's error): their control characters are shown, not obeyed.
-void print(std::string_view line) { ui::console_print(visible_text(line)); }
+void print(std::string_view line) { ui::console_print(ui::visible_text(line)); }
 
 // Each line of `text` indented by a blank, as the other console messages.
 void print_lines(std::string_view text) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/visible_text.hpp"
+#include "ui/text.hpp"
 
-namespace grabtune {
+namespace grabtune::ui {
 namespace {
 
 TEST(VisibleText, ControlCharactersAreShownAndTheRestKept) {
@@ -29,4 +29,4 @@ TEST(VisibleText, ControlCharactersAreShownAndTheRestKept) {
 }
 
 }  // namespace
-}  // namespace grabtune
+}  // namespace grabtune::ui
