@@ -327,11 +327,11 @@ INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
     FieldCase{"a negative duration", {}, {}, SYNC_USEC, "-4.7", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
     FieldCase{"a duration with letters", {}, {}, BPORCH_USEC, "6.1us", "", false, {INVALID}, {}, {}},
     FieldCase{"a duration with an exponent", {}, {}, FPORCH_USEC, "1e400", "", false, {INVALID}, {}, {}},
-    // Mend: nothing that is not finite becomes a count or a pixel clock.
+    // Nothing that is not finite becomes a count or a pixel clock.
     FieldCase{"a duration of infinity", {}, {}, SYNC_USEC, "inf", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
     FieldCase{"an active duration that is not a number", {}, {}, ACTIVE_USEC, "nan", "A", false, {INVALID}, {},
               {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
-    // Mend: no count beyond 32 bits, and no total that wraps.
+    // No count beyond 32 bits, and no total that wraps.
     FieldCase{"a duration whose count passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 40000000}}, BPORCH_USEC,
               "107374183", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}}},
     FieldCase{"a duration whose total passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 1000000}}, BPORCH_USEC,
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, TimingsField, ::testing::Values(
     FieldCase{"vertical lines whose total passes 32 bits", HUGE_COUNTS, {}, VSYNC, "4294967295", "", false,
               {INVALID}, {}, {{gp::VDT_VTOTAL, 525}}}));
 
-// Mend: a pixel clock of 0 never divides; typed counts keep their values.
+// A pixel clock of 0 never divides; typed counts keep their values.
 INSTANTIATE_TEST_SUITE_P(ZeroPixelClock, TimingsField, ::testing::Values(
     FieldCase{"a duration needs a pixel clock", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, SYNC_USEC, "4.7", "",
               false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(ReferenceQuestion, TimingsField, ::testing::Values(
               {{ACTIVE_USEC, "52"}}},
     FieldCase{"a new active duration keeping the pixel clock", {}, {}, ACTIVE_USEC, "52.04", "B", true, {},
               {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}}, {{ACTIVE_USEC, "52"}}},
-    // Mend: a pixel clock beyond 32 bits, and counts beyond 32 bits from
+    // A pixel clock beyond 32 bits, and counts beyond 32 bits from
     // kept durations, are refused.
     FieldCase{"an active duration whose pixel clock passes 32 bits", {}, {}, ACTIVE_USEC, "0.0001", "A", false,
               {INVALID}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}}},
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingsExitCheck, ::testing::Values(
     ExitCase{"the first of two failures", {option(opt::VDT_HFP_CNT_MIN, 30), option(opt::VDT_VSY_CNT_MIN, 7)}, {},
              FPORCH_PCLK}));
 
-// Mend: totals of a description that pass 32 bits are refused, not wrapped.
+// Totals of a description that pass 32 bits are refused, not wrapped.
 TEST_F(TimingsForm, ExitCheckRefusesTotalsBeyond32Bits) {
     struct Case {
         Changes changes;

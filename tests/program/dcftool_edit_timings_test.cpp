@@ -185,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(ReferenceQuestion, DcftoolEditTimings, ::testing::Value
                AFTER_ACTIVE_DURATION +
                    "answer: b\nactive_usec: 56\nactive_pclk: 560\nsync_pclk: 48\npixel_clock: 10000000\n"}));
 
-// The mends: nothing divides by a pixel clock of 0, and no count, pixel
+// Nothing divides by a pixel clock of 0, and no count, pixel
 // clock or total passes 32 bits.
-INSTANTIATE_TEST_SUITE_P(Mends, DcftoolEditTimings, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(ImpossibleValues, DcftoolEditTimings, ::testing::Values(
     ScriptCase{"a pixel clock of 0", WIDE,
                "answer B\nset pixel_clock 0\nshow sync_usec\nshow total_usec\ntexts\nset sync_pclk 50\n"
                "show sync_pclk\nshow sync_usec\nshow total_pclk\nset sync_usec 4.7\n",
