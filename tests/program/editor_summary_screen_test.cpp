@@ -39,7 +39,7 @@ TEST_F(EditorScreens, TheSummaryShowsItsItemsHelpAndMessageLines) {
         "╚════════════════════════════════════════════════╝",
     }));
     term->send_key(Key::F1);
-    ASSERT_TRUE(term->wait_for_text(" Help window "));
+    ASSERT_TRUE(term->wait_for_text("in the previous choices."));
     EXPECT_TRUE(term->region_matches(8, 22, {
         " Area scan: continuous bi-dimensional scan       ",
         "            with horiz. & vert. constant timings.",

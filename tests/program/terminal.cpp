@@ -575,13 +575,21 @@ const std::string& TerminalSession::raw_output() {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         pump(milliseconds(0));
-        if (condition()) return ::testing::AssertionSuccess();
+        // ncurses writes a large update in several pieces: once the condition
+        // holds, take in the rest of the update before saying so, so that the
+        // reads that follow see whole windows.
+        if (condition() && (settle(deadline), condition())) return ::testing::AssertionSuccess();
         const auto now = Clock::now();
         if (now >= deadline || eof_) break;  // after end of output the screen cannot change
         auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
         pump(std::min(left, milliseconds(50)));
     }
     return failure(what, timeout);
+}
+
+void TerminalSession::settle(Clock::time_point deadline) {
+    while (Clock::now() < deadline && pump(kSettleQuiet)) {
+    }
 }
 
 ::testing::AssertionResult TerminalSession::wait_for_text(std::string_view text, milliseconds timeout) {

@@ -29,8 +29,10 @@
 //   emulator during the session's calls. Every screen read first takes in what
 //   has arrived; to see the effect of a key, wait for it (wait_for_text,
 //   wait_until_stable, wait_until) rather than reading at once. A screen
-//   arrives in pieces, top to bottom: wait for the last text you rely on, or
-//   for the screen to be stable, before comparing whole screens.
+//   arrives in pieces, top to bottom; the waits take in the rest of an update
+//   that arrives at once, and a program that goes on drawing for a while
+//   needs a wait for the last text you rely on, or for the screen to be
+//   stable, before whole screens are compared.
 // - Every wait has a time-out (default 5 s) and returns a gtest
 //   AssertionResult that carries the screen when it fails, so
 //   ASSERT_TRUE(term.wait_for_text(...)) explains itself.
@@ -71,6 +73,7 @@ namespace grabtune::harness {
 using std::chrono::milliseconds;
 inline constexpr milliseconds kDefaultTimeout{5000};
 inline constexpr milliseconds kClickSpacing{300};
+inline constexpr milliseconds kSettleQuiet{20};
 
 enum class Key {
     Enter, Esc, Tab, BackTab, Backspace,
@@ -159,7 +162,8 @@ public:
     std::string dump();                       // the screen with row numbers and a column ruler
     std::string as_literals();                // the screen as C++ row literals, for a golden screen
 
-    // Waiting; each returns as soon as its condition holds.
+    // Waiting; each returns once its condition holds and the output has paused
+    // for kSettleQuiet, so that a window drawn in several pieces is read whole.
     ::testing::AssertionResult wait_for_text(std::string_view text, milliseconds timeout = kDefaultTimeout);
     ::testing::AssertionResult wait_for_text_at(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
     ::testing::AssertionResult wait_for_text_gone(std::string_view text, milliseconds timeout = kDefaultTimeout);
@@ -191,6 +195,7 @@ public:
 
 private:
     bool pump(milliseconds wait);
+    void settle(std::chrono::steady_clock::time_point deadline);  // until a pause of kSettleQuiet
     void feed(const char* bytes, size_t n);
     void scan_modes();
     void set_private_mode(int mode, bool on);
