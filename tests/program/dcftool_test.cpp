@@ -262,6 +262,8 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
     std::string no_level_flag = base;
     const auto flag_at = no_level_flag.find("VDL_USE_DEFVAL ");
     no_level_flag.erase(flag_at, no_level_flag.find("\r\n", flag_at) + 2 - flag_at);
+    std::string foreign_missing = no_level_flag;
+    foreign_missing.replace(foreign_missing.find("KESTREL-M REV.B"), 15, "OTHER-CARD");
     // Broken after a description with errors: nothing of it is taken, so
     // nothing is validated.
     const std::string broken = with_entry(two_kinds, "REG_DIGIT", "HCNT_TOTAL", "0xZZ");
@@ -291,6 +293,12 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
         {"an entry missing", no_level_flag, 0,
          {"description_has_errors = 0", "entries missing from the DCF: their values were derived or kept"},
          "0x20000000", "[EOF]"},
+        // Two bits of the high half: their words on one line.
+        {"foreign, an entry missing", foreign_missing, 0,
+         {" - The analog video gain, not supp. by digit.(ref Video sign. menu)", "description_has_errors = 1",
+          "a DCF of another product: only its camera description was taken; "
+          "entries missing from the DCF: their values were derived or kept"},
+         "0x21000000", "[EOF]"},
         {"too wide", too_wide, 1, {"description_has_errors = 0", "a register value is wider than its register"},
          "0x80001", "HCNT_TOTAL "},
         {"broken", broken, 1, {"description_has_errors = 0"}, "0x111", "HCNT_TOTAL "},
