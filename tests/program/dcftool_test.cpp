@@ -204,6 +204,12 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
 }
 
+// The number of the line of `text` where `needle` starts.
+int line_of(const std::string& text, const std::string& needle) {
+    const auto at = text.find(needle);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
 // Files of a gigabyte, made of a hole that reads as NUL bytes without taking
 // room on the disk: read in pieces, they cost the programs little memory.
 TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
@@ -230,10 +236,17 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
     EXPECT_EQ(std::filesystem::file_size(dir.file("zeros")), static_cast<std::uintmax_t>(GIB));
 
     // diff reads DCFs: a file that does not load is a usage error, told at
-    // its line.
+    // its line. No product has more than 200 registers: a DCF naming more is
+    // refused at the first name too many, so its entries are never all kept.
     ASSERT_TRUE(dir.write_file("notes.txt", "just some notes\r\n"));
-    const std::pair<const char*, const char*> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
-                                                            {"notes.txt", "(line 1, status = 0x411)"}};
+    std::string registers = base;
+    for (int i = 0; i < 200; ++i)
+        registers.insert(registers.find("[REG_MODIF_STATE]"), "EXTRA_" + std::to_string(i) + " 0x1\r\n");
+    ASSERT_TRUE(dir.write_file("registers.dcf", registers));
+    const std::string too_many = "(line " + std::to_string(line_of(base, "[REG_DIGIT]") + 201) + ", status = 0x111)";
+    const std::pair<const char*, std::string> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
+                                                            {"notes.txt", "(line 1, status = 0x411)"},
+                                                            {"registers.dcf", too_many}};
     for (const auto& [name, reason] : not_dcfs) {
         r = dcftool({"diff", dir.file("base.dcf"), dir.file(name)});
         EXPECT_EQ(r.exit_status, 2) << name;
@@ -241,12 +254,6 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
         EXPECT_EQ(r.err, "dcftool: " + dir.file(name) + " is not a DCF " + reason + "\n");
         EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB) << name;
     }
-}
-
-// The number of the line of `text` where `needle` starts.
-int line_of(const std::string& text, const std::string& needle) {
-    const auto at = text.find(needle);
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 std::string without_section(std::string text, const std::string& section) {
