@@ -165,20 +165,32 @@ TEST_F(DcfDialogs, ALoadOfAFileThatFailsToReadShowsTheErrorAndTheSessionGoesOn) 
     quit();
 }
 
-TEST_F(DcfDialogs, SavingOntoAFoldersNameShowsTheErrorAndTheSessionGoesOn) {
+// A folder (the sample DCFs') and a DCF of mode 0444 are not replaced.
+TEST_F(DcfDialogs, SavingOntoAFoldersNameOrAReadOnlyDcfShowsTheErrorAndTheSessionGoesOn) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms mode_0444 = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::copy_file(d.dir.file("dcf/kestrel_m_ccir.dcf"), d.dir.file("read-only.dcf"));
+    fs::permissions(d.dir.file("read-only.dcf"), mode_0444);
+    const std::string read_only = d.dir.read_file("read-only.dcf");
     ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
     term->send_key(Key::Tab);
-    type("dcf");  // the folder of the sample DCFs
-    term->send_key(Key::Tab, 2);
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
-    type("y");
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(message("Error occurred while saving configuration. (line 0, status = 0x21) "));
-    EXPECT_TRUE(term->contains(" Save Utility Box "));
-    EXPECT_TRUE(std::filesystem::is_directory(d.dir.file("dcf")));
+    for (const char* name : {"dcf", "read-only.dcf"}) {
+        SCOPED_TRACE(name);
+        type(name);
+        term->send_key(Key::Tab, 2);
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+        type("y");
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(message("Error occurred while saving configuration. (line 0, status = 0x21) "));
+        EXPECT_TRUE(term->contains(" Save Utility Box "));
+        term->send_key(Key::BackTab, 2);
+        ASSERT_TRUE(message("<F1> - Help   <F2> - Choice list"));
+    }
+    EXPECT_TRUE(fs::is_directory(d.dir.file("dcf")));
+    EXPECT_EQ(d.dir.read_file("read-only.dcf"), read_only);
+    EXPECT_EQ(fs::status(d.dir.file("read-only.dcf")).permissions() & fs::perms::all, mode_0444);
 
-    term->send_key(Key::BackTab, 2);
     type("saved.dcf");
     term->send_key(Key::Tab, 2);
     term->send_key(Key::Enter);
