@@ -143,12 +143,6 @@ void open_exposure(EditorSession& session) {
     rebuild_exposure_texts(session, false);
 }
 
-ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
-    item.display_only = true;
-    return item;
-}
-
 // The timers' fields carry the list's message line, though they have no
 // list of their own.
 ItemSpec timer_field(const char* name, int row, int col, std::string picture, const char* help) {
@@ -165,7 +159,7 @@ std::vector<ItemSpec> exposure_items() {
                     "or not to the pixel clock."),
         choice_item("clock_freq_used", 4, 3, "Clock freq. used:   ", "XXXXXXXXXX",
                     "Select the right clock frequency, based on the range of exposure timing desired."),
-        display_field("base_clk_freq", 4, 35, "base clk freq.:   ", "XXXXXXXXXX"),
+        display_item("base_clk_freq", 4, 35, "base clk freq.:   ", "XXXXXXXXXX"),
         choice_item("generation_mode", 7, 3, "Generation mode:   ", "AAAAAAAAAAAAAAAA",
                     "Select the correct mode, if the exposure signal is generated in a periodic manner or on a "
                     "trigger event"),
@@ -176,10 +170,10 @@ std::vector<ItemSpec> exposure_items() {
         choice_item("output_polarity", 13, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
         choice_item("exposure_signal_delayed_from_trigger_event", 15, 3,
                     "Exposure signal delayed from trigger event:   ", "AAAAAAA"),
-        display_field("t0_name", 17, 3, "", "AAAAAAAAAAAAAA"),
+        display_item("t0_name", 17, 3, "", "AAAAAAAAAAAAAA"),
         timer_field("t0_seconds", 17, 20, SECONDS_PICTURE, SECONDS_HELP),
         timer_field("t0_clk", 17, 35, "XXXXXXXXXX", COUNT_HELP),
-        display_field("t1_name", 18, 3, "", "AAAAAAAAAAAAAA"),
+        display_item("t1_name", 18, 3, "", "AAAAAAAAAAAAAA"),
         timer_field("t1_seconds", 18, 20, SECONDS_PICTURE, SECONDS_HELP),
         timer_field("t1_clk", 18, 35, "9999999999", COUNT_HELP),
     };
