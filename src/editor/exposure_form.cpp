@@ -137,9 +137,7 @@ int first_timer_item(const EditorSession& session) {
 }
 
 void open_exposure(EditorSession& session) {
-    const ValueSet& values = session.form_copy;
-    session.run.exposure_required =
-        values[gp::EXP_SYN_CLK].value == 1 || values[gp::EXP_ASY_CLK].value == 1 ? 1 : 0;
+    session.run.exposure_required = exposure_clock_set(session.form_copy) ? 1 : 0;
     rebuild_exposure_texts(session, false);
 }
 
