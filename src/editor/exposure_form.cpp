@@ -1,7 +1,6 @@
 #include "editor/exposure_form.hpp"
 
 #include <cstdint>
-#include <string_view>
 
 #include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
@@ -20,7 +19,6 @@ using namespace exposure_pairs;
 constexpr const char* SECONDS_PICTURE = "##########@##";
 constexpr const char* SECONDS_HELP = "Set the timing value, in sec.";
 constexpr const char* COUNT_HELP = "Set the timing value, in pixel count";
-constexpr std::string_view DIVIDER_LIST_ERROR = "Internal error: edgp chlist I/O clock freq not supported.";
 constexpr const char* TIMINGS_NOT_NULL_TEXT = "Timings must have a non null value";
 constexpr const char* TIMER_SUM_TEXT = " - Exposure timers sum value is higher than max. supp. of 0x";
 
@@ -95,11 +93,9 @@ bool check_item(EditorSession& session, int item) {
 std::optional<ChoiceRows> divider_list(EditorSession& session) {
     if (option_value(opt::EXP_CLK_DVED_AV) == 0)
         return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(1));
-    const std::uint32_t largest = option_value(opt::EXP_CLK_MAXDIV_FACT);
-    for (std::size_t k = 0; k < DIVIDER_ROWS; ++k)
-        if (largest == 1u << k) return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(k + 1));
-    session.message(EDGP_GIVEN_TEXT, DIVIDER_LIST_ERROR);
-    return std::nullopt;
+    const int last = edgp_division_exponent(session, option_value(opt::EXP_CLK_MAXDIV_FACT));
+    if (last < 0) return std::nullopt;
+    return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(static_cast<std::size_t>(last) + 1));
 }
 
 // Whether the product limits the sum of the timers in the present mode.
