@@ -1,5 +1,6 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -166,16 +167,21 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 }
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    // A folder, a device or a FIFO is neither opened nor replaced.
     const std::pair<std::string, const char*> targets[] = {
         {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
-        {".", "line 0, status = 0x21"},  // a folder is not replaced
+        {".", "line 0, status = 0x21"},
         {"/dev/full", "line 0, status = 0x21"},
+        {"/dev/zero", "line 0, status = 0x21"},
+        {"fifo", "line 0, status = 0x21"},
     };
     for (const auto& [target, status] : targets) {
         const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
         EXPECT_EQ(r.exit_status, 1) << target;
         EXPECT_EQ(output_lines(r.out).back(), status) << target;
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
