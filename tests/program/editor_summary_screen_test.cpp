@@ -204,11 +204,7 @@ TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
                                  with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "CT_LS", "0x1")));
     term->send_text(LOAD_KEY);
     ASSERT_TRUE(term->wait_for_text(" Load Utility Box "));
-    type(d.root + "dcf");
-    term->send_key(Key::Tab);
-    type("two.dcf");
-    term->send_key(Key::Tab);
-    term->send_key(Key::Enter);
+    load_from_dcf("two.dcf");
     ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text(" File description "));
