@@ -27,13 +27,11 @@ inline constexpr const char* LOAD_KEY = "l";
 inline constexpr const char* SAVE_KEY = "v";
 inline constexpr const char* GRAB_KEY = "g";
 
+inline const MenuEntry LOAD_ENTRY = {"Load DCF", "L", "load_conff", "Loads a DCF."};
+inline const MenuEntry SAVE_ENTRY = {"Save DCF", "V", "save_conff", "Saves the DCF."};
+
 inline std::string dialogs_desktop() {
-    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
-                 "status = <F1> - Help",
-                 "[entry]", "label = Load DCF", "key = L", "call = load_conff", "help = Loads a DCF.",
-                 "[entry]", "label = Save DCF", "key = V", "call = save_conff", "help = Saves the DCF.",
-                 "[entry]", "label = Grab test", "key = G", "call = prg_grab", "help = Runs the grab test.",
-                 "[entry]", "label = Quit", "key = Q", "call = quit", "help = Leaves Grabtune."});
+    return desktop_of({LOAD_ENTRY, SAVE_ENTRY, {"Grab test", "G", "prg_grab", "Runs the grab test."}, QUIT_ENTRY});
 }
 
 struct DialogsDir {

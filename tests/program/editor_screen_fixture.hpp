@@ -24,12 +24,7 @@ inline constexpr const char* CAMERA_KEY = "a";
 inline constexpr const char* SUMMARY_TITLE = " General Characteristics Editor ";
 
 inline std::string editor_desktop() {
-    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
-                 "status = <F1> - Help",
-                 "[entry]", "label = Camera", "key = A", "call = edit_gen_parm", "help = Describes the camera.",
-                 "[entry]", "label = Load DCF", "key = L", "call = load_conff", "help = Loads a DCF.",
-                 "[entry]", "label = Save DCF", "key = V", "call = save_conff", "help = Saves the DCF.",
-                 "[entry]", "label = Quit", "key = Q", "call = quit", "help = Leaves Grabtune."});
+    return desktop_of({{"Camera", "A", "edit_gen_parm", "Describes the camera."}, LOAD_ENTRY, SAVE_ENTRY, QUIT_ENTRY});
 }
 
 // The summary window's interior starts at screen row 2, column 11; its push
