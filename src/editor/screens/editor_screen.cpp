@@ -104,25 +104,28 @@ void FormScreen::define_displays() {
     }
 }
 
+// One redraw for all of it: a field never shows its new text in its old
+// attribute.
 void FormScreen::sync() {
-    const OpenForm& open = session_.top();
-    for (std::size_t i = 0; i < open.items.size(); ++i) {
-        ui::Item& item = *form_->items[i];
-        const ItemState& state = open.items[i];
-        texts_[i] = state.text;
-        if (item.kind != ui::ItemKind::field) continue;
-        ui::fld_put(item, state.text, state.changed);
-        ui::sf_opt(item, ui::FieldOption::skip, state.skipped);
-        ui::sf_att(item, state.skipped || item.display_only ? ui::Attr::inactive : ui::Attr::field);
-    }
-    for (std::size_t k = 0; k < definition_.displays.size(); ++k) {
-        const DisplaySpec& display = definition_.displays[k];
-        const std::string* text = session_.find_text(display.name);
-        std::string shown = text ? *text : std::string();
-        if (static_cast<int>(shown.size()) < display.width) shown.resize(display.width, ' ');
-        form_->background[display_background_[k]].text = shown;
-    }
-    if (form_->running) ui::form_redraw(*form_);
+    ui::fm_batch(*form_, [this] {
+        const OpenForm& open = session_.top();
+        for (std::size_t i = 0; i < open.items.size(); ++i) {
+            ui::Item& item = *form_->items[i];
+            const ItemState& state = open.items[i];
+            texts_[i] = state.text;
+            if (item.kind != ui::ItemKind::field) continue;
+            ui::fld_put(item, state.text, state.changed);
+            ui::sf_opt(item, ui::FieldOption::skip, state.skipped);
+            ui::sf_att(item, state.skipped || item.display_only ? ui::Attr::inactive : ui::Attr::field);
+        }
+        for (std::size_t k = 0; k < definition_.displays.size(); ++k) {
+            const DisplaySpec& display = definition_.displays[k];
+            const std::string* text = session_.find_text(display.name);
+            std::string shown = text ? *text : std::string();
+            if (static_cast<int>(shown.size()) < display.width) shown.resize(display.width, ' ');
+            form_->background[display_background_[k]].text = shown;
+        }
+    });
 }
 
 int FormScreen::validate(int number, ui::Item& item) {
