@@ -6,6 +6,7 @@
 
 #include "camera/value_texts.hpp"
 #include "editor/screens/edgp.hpp"
+#include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/validation_report.hpp"
 #include "shell/shell_state.hpp"
@@ -261,17 +262,14 @@ EditorSession& terminal_editor_session() {
 bool run_editor_form(EditorSession& session) {
     const int depth = session.depth();
     const std::string memory_text = session.form().memory_text;
-    try {
+    const bool ran = run_guarded(memory_text, [&session, depth] {
         FormScreen screen(session);
         screen.build();
         if (screen.run() == ui::FM_ACCEPT && session.depth() == depth) session.commit();
         else close_to(session, depth);
-        return true;
-    } catch (const std::bad_alloc&) {
-        close_to(session, depth);
-        show_form_message(nullptr, 2, memory_text);
-        return false;
-    }
+    });
+    if (!ran) close_to(session, depth);
+    return ran;
 }
 
 int edit_gen_parm(ui::Menu&) {
