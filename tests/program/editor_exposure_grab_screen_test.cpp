@@ -29,15 +29,8 @@ protected:
     ExposureAndGrab() { product = 1; }
 
     void open(int button, const char* title) {
-        ASSERT_TRUE(open_summary());
-        open_button(button);
-        ASSERT_TRUE(term->wait_for_text(title));
+        ASSERT_TRUE(open_form(button, title));
         ASSERT_TRUE(term->wait_until_stable());
-    }
-    // Types into the current field and leaves it with Tab.
-    void enter(const std::string& text) {
-        type(text);
-        term->send_key(Key::Tab);
     }
     // A periodic exposure on the pixel clock, TTL and positive: the cursor
     // ends on the first timer's seconds.

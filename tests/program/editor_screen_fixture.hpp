@@ -7,6 +7,8 @@
 //   open_summary()        "Camera": the summary form, cursor on the camera type
 //   open_button(n)        the summary's push button n (1 video signal, 2 timings,
 //                         3 pixel clock, 4 synchronisation, 5 exposure, 6 grab)
+//   open_form(n, title)   the summary, then button n, until its form's title shows
+//   enter(text)           type(text), then Tab
 //   message(text)         waits for an error-window message holding `text`, then
 //                         dismisses it with a key
 #pragma once
@@ -46,6 +48,17 @@ protected:
     void open_button(int item) {
         term->send_key(Key::Tab, item);
         term->send_key(Key::Enter);
+    }
+    ::testing::AssertionResult open_form(int button, const char* title) {
+        auto summary = open_summary();
+        if (!summary) return summary;
+        open_button(button);
+        return term->wait_for_text(title);
+    }
+    // Types into the current field and leaves it with Tab.
+    void enter(const std::string& text) {
+        type(text);
+        term->send_key(Key::Tab);
     }
     // The summary's item text (button label or camera type).
     ::testing::AssertionResult summary_shows(int item, const std::string& text) {

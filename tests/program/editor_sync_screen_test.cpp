@@ -25,17 +25,7 @@ constexpr int HSYNC_IN_FORMAT_ROW = 7, IN_COL = 8 + 6 + 11;
 
 class SyncScreens : public EditorScreens {
 protected:
-    ::testing::AssertionResult open_sync() {
-        auto opened = open_summary();
-        if (!opened) return opened;
-        open_button(SYNC_BUTTON);
-        return term->wait_for_text(SYNC_TITLE);
-    }
-    // Types into the current field and leaves it with Tab.
-    void enter(const std::string& text) {
-        type(text);
-        term->send_key(Key::Tab);
-    }
+    ::testing::AssertionResult open_sync() { return open_form(SYNC_BUTTON, SYNC_TITLE); }
 };
 
 TEST_F(SyncScreens, DigitalHsyncFromTheCameraCommitsIntoTheSummaryLabel) {

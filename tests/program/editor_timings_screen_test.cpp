@@ -30,12 +30,7 @@ std::string repeated(const char* glyph, int count) {
 
 class TimingsScreen : public EditorScreens {
 protected:
-    ::testing::AssertionResult open_timings() {
-        auto summary = open_summary();
-        if (!summary) return summary;
-        open_button(TIMINGS_BUTTON);
-        return term->wait_for_text(" Video timings ");
-    }
+    ::testing::AssertionResult open_timings() { return open_form(TIMINGS_BUTTON, " Video timings "); }
     // F2 on the standard, then the row (from 0) of the list, counted from
     // its top.
     ::testing::AssertionResult pick_standard(int row) {
