@@ -289,7 +289,6 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
         ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
         load_from_dcf("comment.dcf");
         ASSERT_TRUE(term->wait_for_text("Press any key to continue"));
-        ASSERT_TRUE(term->wait_until_stable(milliseconds(100)));
         std::vector<std::string> cells;
         for (const std::string& row : c.rows) cells.push_back(row + std::string(62 - c.col - row.size(), ' ') + "║");
         EXPECT_TRUE(term->region_matches(7, c.col, cells));

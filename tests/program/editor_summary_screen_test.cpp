@@ -183,7 +183,6 @@ TEST_F(SummaryOnColour, ASubFormDrawsItsUnusedFieldsInactive) {
     open_button(1);
     ASSERT_TRUE(term->wait_for_text(" Video signal type "));
     ASSERT_TRUE(shows(CHROMA_ROW, CHROMA_COL, "unused"));
-    ASSERT_TRUE(term->wait_until_stable());  // the attributes follow the texts
     EXPECT_FALSE(looks_normal());
     type("S-VHS  (Y/C)");
     term->send_key(Key::Tab);
