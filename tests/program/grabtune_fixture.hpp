@@ -3,8 +3,6 @@
 // HOME pointing into it.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@ inline std::string crlf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
-}
-
-inline std::string shipped_desktop() {
-    std::ifstream file(GRABTUNE_DATA_DIR "/desktop.vvd", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 struct MenuEntry {
