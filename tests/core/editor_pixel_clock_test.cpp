@@ -109,6 +109,7 @@ TEST_F(PixelClockForm, ThePllSearchFactors) {
         {90000000, 20000000, 80000000, 8, 0, false, true},
         {4294967295u, 20000000, 80000000, 8, 0, false, true},
         {19000000, 20000000, 30000000, 8, 1, false, true},
+        {2500000000u, 4000000000u, 4294967295u, 8, 1, false, true},  // twice the clock passes 32 bits
     };
     for (const Row& row : rows) {
         const PllFactor pll = find_pll_factor(row.pixel_clock, row.minimum, row.maximum, row.largest_division);
