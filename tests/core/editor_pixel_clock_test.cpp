@@ -92,7 +92,8 @@ TEST_F(PixelClockForm, AnAcceptedClockShowsTheDivisionRulesWithoutRefusing) {
     open_with({}, {{gp::PCK_CAM_XCHG, 1}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 4}});
     messages_shown.clear();
     EXPECT_EQ(check_pll_limits(session), 1);
-    EXPECT_EQ(messages_shown, std::vector<std::string>{" - Intern pclk div. factor is higher than the max. supp. of 8."});
+    EXPECT_EQ(messages_shown,
+              std::vector<std::string>{" - Intern pclk div. factor is higher than the max. supp. of 8."});
     EXPECT_EQ(value(gp::PCK_INTDIVF), 4u);
 }
 
