@@ -1,12 +1,15 @@
 // An editor form that cannot be built shows its own memory text and is not
-// run; the form below it stays open and nothing is committed.
+// run; the form below it stays open and nothing is committed. A question
+// whose dialog cannot be built takes its first answer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "camera/capability_options.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
+#include "editor/timings_form.hpp"
 #include "files/product_model.hpp"
 #include "ui/form.hpp"
 #include "ui/screen.hpp"
@@ -65,6 +68,27 @@ TEST(EditorMemory, AFormThatCannotBeBuiltShowsItsOwnTextAndChangesNothing) {
     EXPECT_FALSE(session.is_open());
     EXPECT_EQ(model.general_parameters[gp::PCK_FREQ].value, clock);
     EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], SUMMARY_MEMORY_TEXT);
+}
+
+// The terminal's question dialog that cannot be made answers with its
+// field's first content: after a new pixel clock, A keeps the durations.
+TEST(EditorMemory, AQuestionWhoseDialogCannotBeMadeTakesItsFirstAnswer) {
+    ui::ScreenScript script;  // no events: a dialog that did run would end the test
+    ProductModel model;
+    create(model);
+    init_capability_options();
+    capability_options[opt::PCLK_FREQ_LIMIT] = {"PCLK_FREQ_LIMIT", 1, {{1000000, 40000000, 1000000, 80000000}}};
+    EditorSession session(model, terminal_editor_session().callbacks);
+    session.open_summary();
+    session.press(summary_item::TIMINGS);
+    ASSERT_TRUE(session.move_to(timings_item::PIXEL_CLOCK).accepted);
+    failing_size = sizeof(ui::Form);
+    const Outcome outcome = session.enter_text(timings_item::PIXEL_CLOCK, "13500000");
+    failing_size = 0;
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_EQ(session.form_copy[gp::VDT_HSYNC].value, 65u);  // 4.8 us at 13.5 MHz
+    EXPECT_EQ(session.item_text(timings_item::SYNC_USEC), "4.81");
+    init_capability_options();
 }
 
 }  // namespace
