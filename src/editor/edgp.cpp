@@ -220,6 +220,13 @@ ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
     return list;
 }
 
+int edgp_division_exponent(EditorSession& session, std::uint32_t largest_factor) {
+    for (int k = 0; k < 8; ++k)
+        if (largest_factor == (1u << k)) return k;
+    session.message(EDGP_GIVEN_TEXT, EDGP_DIVISION_LIST_TEXT);
+    return -1;
+}
+
 std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
     if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
     for (const ChoicePair& flag : flags) values[flag.index].value = 0;
