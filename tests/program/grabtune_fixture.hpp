@@ -17,6 +17,8 @@ inline std::string crlf(const std::vector<std::string>& lines) {
     return text;
 }
 
+inline std::string shipped_desktop() { return file_contents(GRABTUNE_DATA_DIR "/desktop.vvd"); }
+
 struct MenuEntry {
     std::string label, key, call, help;
 };
