@@ -2,8 +2,9 @@
 // and a menu of the camera editor and the DCF dialogs, for the tests of the
 // editor's forms on the screen.
 //
-//   EditorScreens: starts on KESTREL-M (product 0) at the main menu; the
-//   helpers of DialogsScreen, and
+//   EditorScreens: starts on KESTREL-M (product 0) at the main menu (desktop,
+//   editor_desktop() unless a derived fixture sets another); the helpers of
+//   DialogsScreen, and
 //   open_summary()        "Camera": the summary form, cursor on the camera type
 //   open_button(n)        the summary's push button n (1 video signal, 2 timings,
 //                         3 pixel clock, 4 synchronisation, 5 exposure, 6 grab)
@@ -38,7 +39,7 @@ inline constexpr int CAMERA_TYPE_COL = SUMMARY_LEFT + 4 + 21, SUMMARY_LABEL_COL 
 class EditorScreens : public DialogsScreen {
 protected:
     void SetUp() override {
-        d.dir.write_file("desktop.vvd", editor_desktop());
+        d.dir.write_file("desktop.vvd", desktop);
         term = std::make_unique<TerminalSession>(d.options());
         ASSERT_TRUE(start_to_menu(*term, product));
     }
@@ -78,6 +79,7 @@ protected:
     }
 
     int product = 0;  // 0 KESTREL-M, 1 KESTREL-CX
+    std::string desktop = editor_desktop();
 };
 
 }  // namespace grabtune::harness

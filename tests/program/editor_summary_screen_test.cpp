@@ -66,11 +66,7 @@ TEST_F(EditorScreens, TheSummaryShowsItsItemsHelpAndMessageLines) {
 // The shipped main menu's first entry opens the summary, by its label.
 class ShippedMenu : public EditorScreens {
 protected:
-    void SetUp() override {
-        d.dir.write_file("desktop.vvd", shipped_desktop());
-        term = std::make_unique<TerminalSession>(d.options());
-        ASSERT_TRUE(start_to_menu(*term, product));
-    }
+    ShippedMenu() { desktop = shipped_desktop(); }
 };
 
 TEST_F(ShippedMenu, CameraOpensTheSummary) {
