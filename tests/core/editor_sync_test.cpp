@@ -374,6 +374,14 @@ TEST(SyncForm, ExitCheckPointsToTheDetailForm) {
         {"DigitalWithoutDirection", {}, digital(gp::SYC_MD_CSYN), false, {MISSING, DIGITAL_HINT}},
         {"CameraVsyncWithoutDirection", {}, digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_H_IN, 1}}, false,
          {MISSING, DIGITAL_HINT}},
+        {"CameraHsyncWithoutDirection", {}, digital(gp::SYC_MD_HVSY) + Changes{{gp::SYC_V_IN, 1}}, false,
+         {MISSING, DIGITAL_HINT}},
+        // A direction elsewhere, none for the camera's csync.
+        {"CameraCsyncWithoutDirection", {}, digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_H_OUT, 1}}, false,
+         {MISSING, DIGITAL_HINT}},
+        // Analog sync has no digital signals to correct: no hint.
+        {"AnalogFromTheDigitizer", {}, {{gp::SYC_CAM_GEN, 0}}, false,
+         {" - An output analog synchr. signal is not supported by the digit."}},
         {"CsyncInputWithoutFormat", {}, digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_C_IN, 1}}, false,
          {" - General parameter error (csync signal info.).", DIGITAL_HINT}},
         {"CsyncInput", csync_ttl,
