@@ -1,7 +1,8 @@
 // The synchronisation forms on the screen: opened from the summary, a
 // digital sync described in the main form and its detail form, committed
 // into the summary's button label; the detail form opened from " more ... "
-// returns to it, and its ESC puts back what it changed.
+// returns to it, and its ESC puts back what it changed; each form lists its
+// own items.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,26 @@ TEST_F(SyncScreens, TheDetailFormReturnsToMoreAndEscPutsBackItsChanges) {
     ASSERT_TRUE(term->wait_for_text(DETAIL_TITLE));
     EXPECT_TRUE(shows(OTHER_ROW, OTHER_COL, "no "));
     EXPECT_TRUE(shows(VSYNC_IO_ROW, IO_COL, "unused"));
+}
+
+// The detail form's double click lists its own item; back in the main form
+// F2 lists the main form's item again.
+TEST_F(SyncScreens, EachFormListsItsOwnItems) {
+    ASSERT_TRUE(open_sync());
+    term->send_key(Key::Tab, 4);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(DETAIL_TITLE));
+    ASSERT_TRUE(term->wait_until_stable());
+    ASSERT_TRUE(term->double_click(Button::Left, OTHER_ROW, OTHER_COL + 1));
+    ASSERT_TRUE(term->wait_for_text("│yes"));
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone("│yes"));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone(DETAIL_TITLE));
+    term->send_key(Key::BackTab, 2);  // block sync, then the signals available
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│csync"));
+    EXPECT_FALSE(term->contains("│yes"));
 }
 
 TEST_F(SyncScreens, AnalogFromTheDigitizerIsRefused) {
