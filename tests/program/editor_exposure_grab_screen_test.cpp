@@ -1,8 +1,8 @@
 // The exposure and grab forms on the screen, on KESTREL-CX at its defaults
-// (10 MHz pixel clock): each opens from the summary and commits into its
-// button label; the exposure timers' seconds and counts follow each other;
-// the grab form's activation help keeps its lines; the left double click
-// lists in the exposure form but not in the grab form.
+// (10 MHz pixel clock): each window's layout; each opens from the summary and
+// commits into its button label; the exposure timers' seconds and counts
+// follow each other; the grab form's activation help keeps its lines; the
+// left double click lists in the exposure form but not in the grab form.
 #include <string>
 #include <vector>
 
@@ -57,6 +57,61 @@ protected:
         ASSERT_EQ(term->cursor(), (Position{T0_ROW, SECONDS_COL}));
     }
 };
+
+// The windows at their places, with every item's prompt and text and the
+// background, on a description without exposure and with a continuous grab.
+TEST_F(ExposureAndGrab, TheExposureFormsLayout) {
+    open(EXPOSURE_BUTTON, EXPOSURE_TITLE);
+    EXPECT_TRUE(term->region_matches(EXPOSURE_TOP - 1, EXPOSURE_LEFT - 1, {
+        "╔══════════════════ Exposure signal information ═══════════════════╗",
+        "║                                                                  ║",
+        "║   Exposure signal required:   no                                 ║",
+        "║                                                                  ║",
+        "║   Exp. clock type:    unused                                     ║",
+        "║   Clock freq. used:   unused      base clk freq.:   unused       ║",
+        "║                                                                  ║",
+        "║  ──────────────────────────────────────────────────────────────  ║",
+        "║   Generation mode:   unused                                      ║",
+        "║                                                                  ║",
+        "║   Trigger type:   unused                                         ║",
+        "║         Format:   unused     Polarity:   unused                  ║",
+        "║                                                                  ║",
+        "║   Exposure signal characteristic                                 ║",
+        "║         Format:   unused     Polarity:   unused                  ║",
+        "║  ──────────────────────────────────────────────────────────────  ║",
+        "║   Exposure signal delayed from trigger event:   unused           ║",
+        "║                      sec.         clk                            ║",
+        "║   T low            0              unused                         ║",
+        "║   T high           0              0                              ║",
+        "║                                                                  ║",
+        "╚══════════════════════════════════════════════════════════════════╝",
+    }));
+}
+
+TEST_F(ExposureAndGrab, TheGrabFormsLayout) {
+    open(GRAB_BUTTON, GRAB_TITLE);
+    EXPECT_TRUE(term->region_matches(3, 9, {
+        "╔═══════════════ Grab mode information ═══════════════╗",
+        "║                                                     ║",
+        "║   Grab mode:   continuous                           ║",
+        "║                                                     ║",
+        "║   Starting on:  any field                           ║",
+        "║                                                     ║",
+        "║   Trigger type:  unused                             ║",
+        "║                                                     ║",
+        "║   Grab activation mode:  unused                     ║",
+        "║                                                     ║",
+        "║  ─────────────────────────────────────────────────  ║",
+        "║                                                     ║",
+        "║   Trigger signal characteristic                     ║",
+        "║                                                     ║",
+        "║   Signal:  unused                                   ║",
+        "║                                                     ║",
+        "║   Format:  unused     Polarity:  unused             ║",
+        "║                                                     ║",
+        "╚═════════════════════════════════════════════════════╝",
+    }));
+}
 
 TEST_F(ExposureAndGrab, TheExposureFormCommitsIntoItsButtonLabel) {
     ASSERT_TRUE(open_summary());
