@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
@@ -18,6 +20,8 @@ namespace {
 // While not 0, an allocation of this size fails: the toolkit's form record,
 // the first thing a form's definition allocates.
 std::size_t failing_size = 0;
+// While not 0, the next allocation of at least this size fails, once.
+std::size_t failing_from = 0;
 
 }  // namespace
 
@@ -25,6 +29,10 @@ std::size_t failing_size = 0;
 // block goes back to the allocator it came from.
 void* operator new(std::size_t size) {
     if (failing_size != 0 && size == failing_size) throw std::bad_alloc();
+    if (failing_from != 0 && size >= failing_from) {
+        failing_from = 0;
+        throw std::bad_alloc();
+    }
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }
@@ -87,6 +95,23 @@ TEST(EditorMemory, TheSyncDetailFormThatCannotBeBuiltLeavesTheMainForm) {
     EXPECT_EQ(session.form().id, FormId::sync);
     EXPECT_EQ(session.form_copy[gp::SYC_DIG].value, 1u);
     EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], SYNC_MEMORY_TEXT);
+}
+
+// A rule check whose report cannot grow: the editor's own memory text, and
+// the field is accepted.
+TEST(EditorMemory, ARuleCheckOutOfMemoryShowsTheEditorsTextAndAcceptsTheField) {
+    ProductModel model;
+    create(model);
+    EditorSession session(model);
+    session.open_summary();
+    // "unused" clears the camera type: the rule's message is the first block
+    // this large that the check allocates.
+    failing_from = 40;
+    const Outcome outcome = session.enter_text(summary_item::CAMERA_TYPE, "unused");
+    failing_from = 0;
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Insufficient memory to correctly use the editor"});
+    EXPECT_EQ(session.item_text(summary_item::CAMERA_TYPE), "unknown");
 }
 
 }  // namespace
