@@ -12,6 +12,7 @@
 #include "camera/capability_options.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
+#include "editor/sync_form.hpp"
 #include "editor/timings_form.hpp"
 #include "files/product_model.hpp"
 #include "ui/form.hpp"
@@ -77,6 +78,27 @@ TEST(EditorMemory, AFormThatCannotBeBuiltShowsItsOwnTextAndChangesNothing) {
     EXPECT_FALSE(session.is_open());
     EXPECT_EQ(model.general_parameters[gp::PCK_FREQ].value, clock);
     EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], SUMMARY_MEMORY_TEXT);
+}
+
+// The detail form works on the main form's values: when it cannot be built
+// the main form stays open with them.
+TEST(EditorMemory, TheSyncDetailFormThatCannotBeBuiltLeavesTheMainForm) {
+    ui::ScreenScript script;
+    ProductModel model;
+    create(model);
+    EditorSession session(model);
+
+    session.open_summary();
+    session.press(summary_item::SYNC);
+    session.top().current = sync_item::FORMAT;
+    ASSERT_TRUE(session.enter_text(sync_item::FORMAT, "digital").accepted);
+    session.press(sync_item::MORE);
+    ASSERT_EQ(session.form().id, FormId::sync_detail);
+    EXPECT_FALSE(run_without_memory(session));
+    ASSERT_EQ(session.depth(), 2);
+    EXPECT_EQ(session.form().id, FormId::sync);
+    EXPECT_EQ(session.form_copy[gp::SYC_DIG].value, 1u);
+    EXPECT_EQ(ui::screen_text()[ui::STATUS_LINE_ROW], SYNC_MEMORY_TEXT);
 }
 
 // A rule check whose report cannot grow: the editor's own memory text, and
