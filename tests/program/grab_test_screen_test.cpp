@@ -14,22 +14,13 @@ namespace {
 constexpr int PROGRAM_PATH_ROW = 8, DCF_PATH_ROW_GRAB = 12, GRAB_NAME_ROW = 13, GRAB_FIELD_COL = 17;
 constexpr int GRAB_NAME_COL = 21;
 
-class GrabTest : public ::testing::Test {
+class GrabTest : public DialogsScreen {
 protected:
     void start() {
         term = std::make_unique<TerminalSession>(d.options());
         ASSERT_TRUE(start_to_menu(*term));
-        term->send_text(GRAB_KEY);
-        ASSERT_TRUE(term->wait_for_text(" Grab Test Utility Box "));
-        ASSERT_TRUE(term->wait_for_text_at(24, "<F1> - Help   <F2> - Choice list"));
+        ASSERT_TRUE(open(GRAB_KEY, " Grab Test Utility Box "));
     }
-    ::testing::AssertionResult shows(int row, int col, const std::string& text) {
-        return term->wait_until([&] { return term->text_at(row, col, static_cast<int>(text.size())) == text; },
-                                kDefaultTimeout, "\"" + text + "\" at row " + std::to_string(row));
-    }
-
-    DialogsDir d;
-    std::unique_ptr<TerminalSession> term;
 };
 
 TEST_F(GrabTest, WithoutTheProgramNothingRuns) {

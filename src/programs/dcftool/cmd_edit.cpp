@@ -119,11 +119,7 @@ private:
 EditorCallbacks ScriptRunner::callbacks() {
     EditorCallbacks callbacks;
     callbacks.message = [](std::string_view text) { print_lines("message: ", text); };
-    callbacks.report = [](const ValidationOutcome& outcome) {
-        if (outcome.status == ST_NO_MEMORY) print_lines("report: ", VALIDATION_MEMORY_MESSAGE);
-        else if (outcome.count > 0) print_lines("report: ", std::string_view(outcome.report).substr(
-                                                                0, outcome.report.find_last_not_of('\n') + 1));
-    };
+    callbacks.report = [](const ValidationOutcome& outcome) { print_report(outcome, "report: "); };
     callbacks.question = [this](const EditorQuestion& question) {
         for (const std::string& line : question.lines) std::printf("question: %s\n", trim_right(line).c_str());
         char answer = question.initial;
