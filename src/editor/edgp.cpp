@@ -33,7 +33,8 @@ void copy_values(const ValueSet& from, ValueSet& to) {
 
 // The rule check of one parameter with a fresh report: true unless the rule
 // reported an error, which is then shown as one message. Running out of
-// memory is shown and does not refuse.
+// memory is shown and does not refuse; it ends the check of a group as a
+// report does (`reported`), so no later flag's rule refuses the field.
 bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool& reported) {
     std::string report;
     int count = 0;
@@ -41,6 +42,7 @@ bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool
     reported = count > 0;
     if (status == ST_NO_MEMORY) {
         session.message(EDGP_NO_MEMORY);
+        reported = true;
         return true;
     }
     if (!is_error(status)) return true;
@@ -218,6 +220,13 @@ ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
         if (filter != 1 || pair.index == EDGP_NONE || option_available(pair.index))
             list.rows.push_back(value_texts[pair.text]);
     return list;
+}
+
+int edgp_division_exponent(EditorSession& session, std::uint32_t largest_factor) {
+    for (int k = 0; k < 8; ++k)
+        if (largest_factor == (1u << k)) return k;
+    session.message(EDGP_GIVEN_TEXT, EDGP_DIVISION_LIST_TEXT);
+    return -1;
 }
 
 std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {

@@ -27,6 +27,7 @@ inline constexpr std::string_view EDGP_NOT_SUPPORTED_TEXT = "Characteristic not 
 inline constexpr std::string_view EDGP_NO_MEMORY_TEXT = "Insufficient memory to correctly use the editor";
 inline constexpr std::string_view EDGP_BAD_MODE_TEXT =
     "Internal error: edgp choice list, bad function parameter value.";
+inline constexpr std::string_view EDGP_DIVISION_LIST_TEXT = "Internal error: edgp chlist I/O clock freq not supported.";
 
 // The text a code shows: its fixed text, `text` for EDGP_GIVEN_TEXT, and
 // nothing for any other code.
@@ -88,6 +89,11 @@ int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& val
 // option is available (and those of option -1), filter 0 every pair; in
 // pair order.
 ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs);
+
+// The exponent (0 to 7) of a product's largest clock division factor for
+// the lists of factors 1 to 128; a factor that is no such power of two
+// shows EDGP_DIVISION_LIST_TEXT and gives -1 (no list).
+int edgp_division_exponent(EditorSession& session, std::uint32_t largest_factor);
 
 // A group that may not apply: while it applies, its flag text ("unknown"
 // when no flag is set); otherwise every flag is set to 0 and it shows

@@ -1,7 +1,6 @@
 #include "editor/exposure_form.hpp"
 
 #include <cstdint>
-#include <string_view>
 
 #include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
@@ -20,7 +19,6 @@ using namespace exposure_pairs;
 constexpr const char* SECONDS_PICTURE = "##########@##";
 constexpr const char* SECONDS_HELP = "Set the timing value, in sec.";
 constexpr const char* COUNT_HELP = "Set the timing value, in pixel count";
-constexpr std::string_view DIVIDER_LIST_ERROR = "Internal error: edgp chlist I/O clock freq not supported.";
 constexpr const char* TIMINGS_NOT_NULL_TEXT = "Timings must have a non null value";
 constexpr const char* TIMER_SUM_TEXT = " - Exposure timers sum value is higher than max. supp. of 0x";
 
@@ -95,11 +93,9 @@ bool check_item(EditorSession& session, int item) {
 std::optional<ChoiceRows> divider_list(EditorSession& session) {
     if (option_value(opt::EXP_CLK_DVED_AV) == 0)
         return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(1));
-    const std::uint32_t largest = option_value(opt::EXP_CLK_MAXDIV_FACT);
-    for (std::size_t k = 0; k < DIVIDER_ROWS; ++k)
-        if (largest == 1u << k) return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(k + 1));
-    session.message(EDGP_GIVEN_TEXT, DIVIDER_LIST_ERROR);
-    return std::nullopt;
+    const int last = edgp_division_exponent(session, option_value(opt::EXP_CLK_MAXDIV_FACT));
+    if (last < 0) return std::nullopt;
+    return edgp_choice_list(0, std::span(DIVISION_EXPONENTS).first(static_cast<std::size_t>(last) + 1));
 }
 
 // Whether the product limits the sum of the timers in the present mode.
@@ -137,16 +133,8 @@ int first_timer_item(const EditorSession& session) {
 }
 
 void open_exposure(EditorSession& session) {
-    const ValueSet& values = session.form_copy;
-    session.run.exposure_required =
-        values[gp::EXP_SYN_CLK].value == 1 || values[gp::EXP_ASY_CLK].value == 1 ? 1 : 0;
+    session.run.exposure_required = exposure_clock_set(session.form_copy) ? 1 : 0;
     rebuild_exposure_texts(session, false);
-}
-
-ItemSpec display_field(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
-    item.display_only = true;
-    return item;
 }
 
 // The timers' fields carry the list's message line, though they have no
@@ -165,7 +153,7 @@ std::vector<ItemSpec> exposure_items() {
                     "or not to the pixel clock."),
         choice_item("clock_freq_used", 4, 3, "Clock freq. used:   ", "XXXXXXXXXX",
                     "Select the right clock frequency, based on the range of exposure timing desired."),
-        display_field("base_clk_freq", 4, 35, "base clk freq.:   ", "XXXXXXXXXX"),
+        display_item("base_clk_freq", 4, 35, "base clk freq.:   ", "XXXXXXXXXX"),
         choice_item("generation_mode", 7, 3, "Generation mode:   ", "AAAAAAAAAAAAAAAA",
                     "Select the correct mode, if the exposure signal is generated in a periodic manner or on a "
                     "trigger event"),
@@ -176,10 +164,10 @@ std::vector<ItemSpec> exposure_items() {
         choice_item("output_polarity", 13, 30, "Polarity:   ", "AAAAAAAAAAAAAAA"),
         choice_item("exposure_signal_delayed_from_trigger_event", 15, 3,
                     "Exposure signal delayed from trigger event:   ", "AAAAAAA"),
-        display_field("t0_name", 17, 3, "", "AAAAAAAAAAAAAA"),
+        display_item("t0_name", 17, 3, "", "AAAAAAAAAAAAAA"),
         timer_field("t0_seconds", 17, 20, SECONDS_PICTURE, SECONDS_HELP),
         timer_field("t0_clk", 17, 35, "XXXXXXXXXX", COUNT_HELP),
-        display_field("t1_name", 18, 3, "", "AAAAAAAAAAAAAA"),
+        display_item("t1_name", 18, 3, "", "AAAAAAAAAAAAAA"),
         timer_field("t1_seconds", 18, 20, SECONDS_PICTURE, SECONDS_HELP),
         timer_field("t1_clk", 18, 35, "9999999999", COUNT_HELP),
     };

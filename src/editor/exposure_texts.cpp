@@ -21,10 +21,6 @@ constexpr std::size_t SECONDS_WIDTH = 13;  // the width of the seconds' picture
 
 const std::string& text_of(int slot) { return value_texts[slot]; }
 
-bool clock_set(const ValueSet& values) {
-    return values[gp::EXP_SYN_CLK].value == 1 || values[gp::EXP_ASY_CLK].value == 1;
-}
-
 bool external_source_set(const ValueSet& values) {
     for (int source = gp::EXP_MD_EXT; source <= gp::EXP_MD_EXT_OTH9; ++source)
         if (values[source].value == 1) return true;
@@ -55,7 +51,7 @@ void clock_texts(EditorSession& session, bool required) {
     }
     session.item_text(CLOCK_USED) = divider_text(values);
     session.item_text(BASE_CLOCK) =
-        clock_set(values) ? edgp_frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
+        exposure_clock_set(values) ? edgp_frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
 }
 
 std::string delay_text(ValueSet& values, bool applies) {
@@ -107,7 +103,7 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
     EditorRunValues& run = session.run;
     std::uint32_t& t0 = values[gp::EXP_OUT_T0].value;
     std::uint32_t& t1 = values[gp::EXP_OUT_T1].value;
-    const bool clocked = required && clock_set(values);
+    const bool clocked = required && exposure_clock_set(values);
     const double previous_hz = run.exposure_clock_hz;
     run.exposure_clock_hz = clocked ? exposure_clock(values) : 0;
     const double hz = run.exposure_clock_hz;

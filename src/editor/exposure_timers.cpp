@@ -23,6 +23,10 @@ constexpr double PRODUCT_TOLERANCE = 8 * DBL_EPSILON;
 
 }  // namespace
 
+bool exposure_clock_set(const ValueSet& values) {
+    return values[gp::EXP_SYN_CLK].value == 1 || values[gp::EXP_ASY_CLK].value == 1;
+}
+
 double exposure_base_clock(const ValueSet& values) {
     if (values[gp::EXP_SYN_CLK].value == 1) return values[gp::PCK_FREQ].value;
     return option_value(opt::EXP_ASY_CLK_FREQ);

@@ -14,6 +14,9 @@
 
 namespace grabtune {
 
+// Whether a clock kind is set (EXP_SYN_CLK or EXP_ASY_CLK): a description
+// without one has no exposure signal.
+bool exposure_clock_set(const ValueSet& values);
 // The undivided exposure clock: PCK_FREQ for the synchronous clock, the
 // product's EXP_ASY_CLK_FREQ otherwise.
 double exposure_base_clock(const ValueSet& values);

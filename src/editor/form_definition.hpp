@@ -126,6 +126,8 @@ ItemSpec field_item(const char* name, int row, int col, std::string prompt, std:
 // The same for a choice field, which offers a list.
 ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture,
                      std::string help = {});
+// The same for a field that is only shown (a computed value): never current.
+ItemSpec display_item(const char* name, int row, int col, std::string prompt, std::string picture);
 
 // The definitions, one unit each.
 const FormDefinition& summary_form_definition();

@@ -46,4 +46,10 @@ ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std
     return item;
 }
 
+ItemSpec display_item(const char* name, int row, int col, std::string prompt, std::string picture) {
+    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
+    item.display_only = true;
+    return item;
+}
+
 }  // namespace grabtune

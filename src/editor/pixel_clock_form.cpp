@@ -6,8 +6,6 @@ namespace grabtune {
 namespace {
 
 std::vector<ItemSpec> items() {
-    ItemSpec pixel_clock = field_item("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX");
-    pixel_clock.display_only = true;
     // Every field but the pixel clock offers a list.
     return {
         choice_item("external_clock_signal", 1, 3, "External clock signal:  ", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
@@ -16,7 +14,7 @@ std::vector<ItemSpec> items() {
         choice_item("send_to_external_circuit", 4, 3, "Send to external circuit:  ", "AAAA",
                     "Identify if an output pixel clock signal is require by an external circuit. (circuit other then "
                     "camera)"),
-        pixel_clock,
+        display_item("pixel_clock", 9, 3, "Pixel clock:   ", "XXXXXXXXXX"),
         choice_item("input_freq", 15, 3, "Freq:      ", "XXXXXXXXXX",
                     "Select the input pixel clock frequency received by the digitizer"),
         choice_item("input_format", 16, 3, "Format:    ", "XXXXXXX"),

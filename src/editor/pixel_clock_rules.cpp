@@ -172,23 +172,13 @@ bool check_output_frequency(EditorSession& session) {
     return edgp_check_param(session, gp::PCK_OFREQDV, session.form_copy) == 1;
 }
 
-// The exponent of a factor 1, 2, 4, ... 128, or -1.
-int factor_exponent(std::uint32_t factor) {
-    for (int k = 0; k < FACTOR_COUNT; ++k)
-        if (factor == (1u << k)) return k;
-    return -1;
-}
-
 // The returned clock has division options of its own.
 std::optional<ChoiceRows> input_frequency_list(EditorSession& session) {
     const bool returned = flag_set(session.form_copy, gp::PCK_CAM_R_AND_G);
     const int available = returned ? opt::PCK_CAM_RG_INDIV_AV : opt::PCK_INT_DIVD_AV;
     const int largest = returned ? opt::PCK_CAM_RG_IMAX_DIVF : opt::PCK_INTMAX_DIV_FACT;
-    const int last = option_available(available) ? factor_exponent(option_value(largest)) : 0;
-    if (last < 0) {
-        session.message(EDGP_GIVEN_TEXT, "Internal error: edgp chlist I/O clock freq not supported.");
-        return std::nullopt;
-    }
+    const int last = option_available(available) ? edgp_division_exponent(session, option_value(largest)) : 0;
+    if (last < 0) return std::nullopt;
     ChoiceRows list;
     for (int k = 0; k <= last; ++k) list.rows.push_back(value_texts[times_text(k)]);
     return list;

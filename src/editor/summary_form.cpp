@@ -7,6 +7,7 @@
 #include "camera/validation.hpp"
 #include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
+#include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
 #include "files/product_model.hpp"
@@ -53,8 +54,7 @@ std::string sync_text(const ValueSet& values) {
 }
 
 std::string exposure_text(const ValueSet& values) {
-    if (values[gp::EXP_SYN_CLK].value != 1 && values[gp::EXP_ASY_CLK].value != 1)
-        return value_texts[vt::SUM_NOT_USED];
+    if (!exposure_clock_set(values)) return value_texts[vt::SUM_NOT_USED];
     constexpr ChoicePair modes[] = {{gp::EXP_MD_PERD, vt::SUM_PERIODIC}, {gp::EXP_MD_W_TRG, vt::SUM_ON_TRIGGER}};
     return edgp_flag_text(values, modes, vt::SUM_UNKNOWN_TYPE);
 }

@@ -3,6 +3,7 @@
 #include "camera/capability_options.hpp"
 #include "camera/rules_sync.hpp"
 #include "camera/value_texts.hpp"
+#include "editor/value_text_slots.hpp"
 
 namespace grabtune {
 
@@ -62,6 +63,11 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
     ChoiceRows list;
     for (int slot : slots) list.rows.push_back(value_texts[slot]);
     return list;
+}
+
+ChoiceRows sync_no_yes_rows(int yes_option) {
+    const ChoicePair pairs[] = {{EDGP_NONE, vt::NO}, {yes_option, vt::YES}};
+    return edgp_choice_list(1, pairs);
 }
 
 }  // namespace grabtune

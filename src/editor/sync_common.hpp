@@ -54,5 +54,7 @@ const AnalogVideoOptions* analog_video_options(const ValueSet& values);
 
 // A list of these value texts, in order.
 ChoiceRows sync_rows(std::initializer_list<int> slots);
+// "no", and "yes" where the digitizer has `yes_option`.
+ChoiceRows sync_no_yes_rows(int yes_option);
 
 }  // namespace grabtune

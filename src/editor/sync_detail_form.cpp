@@ -97,11 +97,6 @@ ChoiceRows group_rows(EditorSession& session, int item) {
     return edgp_choice_list(1, side_pairs(item, true));
 }
 
-// Without the feature only "no" passes the rule.
-ChoiceRows pulse_rows(int option) {
-    return option_available(option) ? sync_rows({vt::NO, vt::YES}) : sync_rows({vt::NO});
-}
-
 constexpr const char* IO_TYPE_HELP =
     "If the synchr. signal is input and/or output to/from the digitizer, select the appropriated choice.";
 
@@ -184,8 +179,9 @@ bool check_sync_detail_field(EditorSession& session, int item) {
 
 std::optional<ChoiceRows> sync_detail_choice_list(EditorSession& session, int item) {
     if (item == OTHER_OUTPUTS) return sync_rows({vt::NO, vt::YES});
-    if (item == SERRATION) return pulse_rows(opt::VDT_SERRATION_AVAIL);
-    if (item == EQUALISATION) return pulse_rows(opt::VDT_EQUALIZAT_AVAIL);
+    // Without the feature only "no" passes the rule.
+    if (item == SERRATION) return sync_no_yes_rows(opt::VDT_SERRATION_AVAIL);
+    if (item == EQUALISATION) return sync_no_yes_rows(opt::VDT_EQUALIZAT_AVAIL);
     return group_rows(session, item);
 }
 

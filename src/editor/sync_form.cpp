@@ -125,8 +125,7 @@ std::optional<ChoiceRows> signals_rows(const ValueSet& values) {
 }
 
 ChoiceRows block_sync_rows(const ValueSet& values) {
-    const int option = camera_generates_sync(values) ? opt::SYC_BLK_IN_AV : opt::SYC_BLK_OUT_AV;
-    return option_available(option) ? sync_rows({vt::NO, vt::YES}) : sync_rows({vt::NO});
+    return sync_no_yes_rows(camera_generates_sync(values) ? opt::SYC_BLK_IN_AV : opt::SYC_BLK_OUT_AV);
 }
 
 ChoiceRows signal_type_rows(const ValueSet& values) {

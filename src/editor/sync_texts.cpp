@@ -29,13 +29,11 @@ std::string first_set(const ValueSet& values, std::initializer_list<ChoicePair> 
 // Format and polarity of one side of a signal; a side not in use shows
 // "unused" and its four flags are cleared.
 void side_texts(ValueSet& values, const SyncSide& side, std::string& format, std::string& polarity) {
-    if (!flag_set(values, side.direction)) {
-        format = polarity = value_texts[vt::UNUSED];
-        clear(values, {side.ttl, side.rs422, side.positive, side.negative});
-        return;
-    }
-    format = first_set(values, {{side.ttl, vt::TTL}, {side.rs422, vt::RS_422}}, vt::UNKNOWN);
-    polarity = first_set(values, {{side.positive, vt::POS_EDGE_TRIG}, {side.negative, vt::NEG_EDGE_TRIG}}, vt::UNKNOWN);
+    const bool used = flag_set(values, side.direction);
+    const ChoicePair formats[] = {{side.ttl, vt::TTL}, {side.rs422, vt::RS_422}};
+    const ChoicePair polarities[] = {{side.positive, vt::POS_EDGE_TRIG}, {side.negative, vt::NEG_EDGE_TRIG}};
+    format = edgp_group_text(values, used, formats);
+    polarity = edgp_group_text(values, used, polarities);
 }
 
 std::string io_text(const ValueSet& values, const SyncGroup& group) {
@@ -77,13 +75,8 @@ void main_texts(ValueSet& values, std::array<std::string, sync_item::COUNT>& tex
 }
 
 void analog_texts(ValueSet& values, SyncTexts& texts) {
-    if (flag_set(values, gp::SYC_ANA)) {
-        texts.main[sync_item::SIGNAL_TYPE] =
-            first_set(values, {{gp::SYC_COMP, vt::COMPOSITE}, {gp::SYC_SEP, vt::SEPARATE}}, vt::UNKNOWN);
-    } else {
-        texts.main[sync_item::SIGNAL_TYPE] = value_texts[vt::UNUSED];
-        clear(values, {gp::SYC_COMP, gp::SYC_SEP});
-    }
+    constexpr ChoicePair signal_types[] = {{gp::SYC_COMP, vt::COMPOSITE}, {gp::SYC_SEP, vt::SEPARATE}};
+    texts.main[sync_item::SIGNAL_TYPE] = edgp_group_text(values, flag_set(values, gp::SYC_ANA), signal_types);
     // Serration and equalisation belong to an output csync; without one
     // they keep their values.
     const bool csync_out = flag_set(values, gp::SYC_C_OUT);

@@ -61,12 +61,6 @@ ItemSpec field(const char* name, int row, int col, std::string picture, std::str
     return field_item(name, row, col, "", std::move(picture), std::move(help));
 }
 
-ItemSpec display_field(const char* name, int col, std::string picture) {
-    ItemSpec item = field(name, FIRST_TIMING_ROW + 4, col, std::move(picture), "");
-    item.display_only = true;
-    return item;
-}
-
 std::vector<ItemSpec> items() {
     std::vector<ItemSpec> list = {
         choice_item("video_timings", 1, 3, "Video timings:   ", "XXXXXXXXXXXXXXXXXX", STANDARD_HELP),
@@ -79,8 +73,8 @@ std::vector<ItemSpec> items() {
         list.push_back(field(segments[s].count_name, FIRST_TIMING_ROW + s, COUNT_COL, COUNT_PICTURE,
                              help + ", in pixel count"));
     }
-    list.push_back(display_field("total_usec", DURATION_COL, DURATION_PICTURE));
-    list.push_back(display_field("total_pclk", COUNT_COL, COUNT_PICTURE));
+    list.push_back(display_item("total_usec", FIRST_TIMING_ROW + 4, DURATION_COL, "", DURATION_PICTURE));
+    list.push_back(display_item("total_pclk", FIRST_TIMING_ROW + 4, COUNT_COL, "", COUNT_PICTURE));
     for (int s = 0; s < 4; ++s)
         list.push_back(field(segments[s].lines_name, FIRST_TIMING_ROW + s, LINES_COL, LINES_PICTURE,
                              std::string(segments[s].vertical_help) + LINES_NOTE));

@@ -133,6 +133,7 @@ struct Form {
     std::string message_text;        // what the message line shows
     std::unique_ptr<Window> message_window;
     bool running = false;
+    bool redraw_held = false;        // within fm_batch: the item setters leave the drawing to its end
     bool exit_requested = false;
     int exit_code = FM_CANCEL;
     bool insert_mode = true;
@@ -183,6 +184,10 @@ void fld_put(Item& item, std::string_view text, bool changed = false);
 void fld_upd(Item& item);                                // text again from the bound value
 void fld_updatt(Item& item, Attr attr);
 void fm_updflds(Form& form);
+// Runs `change`, whose item setters (fld_put, sf_opt, sf_att, ...) would each
+// redraw the running form, and draws the form once after it, so that the
+// screen goes from the old state to the new one in one step.
+void fm_batch(Form& form, const std::function<void()>& change);
 // Writes the field's text into its bound value now.
 bool field_store(Item& item);
 // The field counts as accepted: the exit checks do not run its validation.

@@ -21,7 +21,7 @@ Item& add_item(Form& form, ItemKind kind, int row, int col) {
 }
 
 void redraw_owner(Item& item) {
-    if (item.owner && item.owner->running) form_redraw(*item.owner);
+    if (item.owner && item.owner->running && !item.owner->redraw_held) form_redraw(*item.owner);
 }
 
 std::u32string capped(std::string_view text, const Item& item) {
@@ -145,6 +145,18 @@ void fm_updflds(Form& form) {
             field_enter_afresh(*item);
         }
     if (form.running) form_redraw(form);
+}
+
+void fm_batch(Form& form, const std::function<void()>& change) {
+    // Released also when `change` throws (bad_alloc), for an outer batch too.
+    struct Hold {
+        Form& form;
+        bool outer;
+        ~Hold() { form.redraw_held = outer; }
+    } hold{form, form.redraw_held};
+    form.redraw_held = true;
+    change();
+    if (form.running && !hold.outer) form_redraw(form);
 }
 
 bool field_store(Item& item) {

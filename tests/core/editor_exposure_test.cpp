@@ -510,5 +510,25 @@ TEST(ExposureForm, EveryFieldButTheDisplaysShowsTheListMessageLine) {
     for (int item : {BASE_CLOCK, T0_NAME, T1_NAME}) EXPECT_TRUE(exposure.items[item].display_only) << item;
 }
 
+TEST(ExposureFormTable, HelpAndHeadings) {
+    const FormDefinition& exposure = form_definition(FormId::exposure);
+    const std::string seconds = "Set the timing value, in sec.";
+    const std::string count = "Set the timing value, in pixel count";
+    const std::vector<std::string> helps = {
+        "",
+        "Select the clock type signal used to generate the exposure signal. It can be synchronous or not to the "
+        "pixel clock.",
+        "Select the right clock frequency, based on the range of exposure timing desired.",
+        "",
+        "Select the correct mode, if the exposure signal is generated in a periodic manner or on a trigger event",
+        "", "", "", "", "", "", "", seconds, count, "", seconds, count};
+    ASSERT_EQ(exposure.items.size(), helps.size());
+    for (std::size_t i = 0; i < helps.size(); ++i) EXPECT_EQ(exposure.items[i].help, helps[i]) << i;
+    std::vector<std::string> headings;
+    for (const BackgroundSpec& text : exposure.background)
+        if (text.heading) headings.push_back(text.text);
+    EXPECT_EQ(headings, (std::vector<std::string>{"Trigger type:", "Exposure signal characteristic"}));
+}
+
 }  // namespace
 }  // namespace grabtune::editor_test

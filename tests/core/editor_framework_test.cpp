@@ -90,6 +90,12 @@ TEST_F(EdgpChecks, ModeOneSetsTheMatchingFlagOfTheGroup) {
     EXPECT_EQ(choice("Unused", 1, computed), 1);
     EXPECT_EQ(value(gp::DEF_VAL0) + value(gp::DEF_VAL1), 0u);
     EXPECT_TRUE(outcome_messages.empty());
+    // A text paired with no parameter matches and sets nothing: the group stays cleared.
+    constexpr std::array<ChoicePair, 2> with_none{{{gp::DEF_VAL0, vt::YES}, {EDGP_NONE, vt::NO}}};
+    session.editor_copy[gp::DEF_VAL0].value = 1;
+    EXPECT_EQ(choice("NO", 1, with_none), 1);
+    EXPECT_EQ(value(gp::DEF_VAL0), 0u);
+    EXPECT_TRUE(outcome_messages.empty());
 }
 
 TEST_F(EdgpChecks, ModeTwoStoresThePositionAndUnusedLeavesTheValue) {
@@ -122,6 +128,8 @@ TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
         {"12a", EDGP_NUMBER_TEXT, 0, 12, invalid},    {"0x1Fz", EDGP_NUMBER_TEXT, 0, 31, invalid},
         {"09", EDGP_NUMBER_TEXT, 0, 0, invalid},      {"x1", EDGP_NUMBER_TEXT, 0, 77, invalid},
         {"9999999999", EDGP_NUMBER_TEXT, 0, 77, invalid}, {"0x100000000", EDGP_NUMBER_TEXT, 0, 77, invalid},
+        {"   ", EDGP_NUMBER_TEXT, 0, 77, invalid},         // no number at all is no 0
+        {"  0x1F  ", EDGP_NUMBER_TEXT, 1, 31, {}},        // the picture's blanks around it
         {"4294967295", EDGP_NUMBER_BOUND, 0, 4294967295u, {}},
         {"-5", EDGP_NUMBER_BOUND, 0, 77, invalid},    {"1.5", EDGP_NUMBER_BOUND, 0, 77, invalid},
         {"0x1F", EDGP_NUMBER_BOUND, 0, 77, invalid},  {"40", EDGP_NUMBER_BOUND, 1, 40, {}},

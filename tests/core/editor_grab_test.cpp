@@ -210,10 +210,29 @@ TEST(GrabForm, OnlyF2OpensTheFormsList) {
     const FormDefinition& grab = form_definition(FormId::grab);
     EXPECT_FALSE(grab.double_click_lists);
     EXPECT_TRUE(form_definition(FormId::exposure).double_click_lists);
-    for (const ItemSpec& item : grab.items) EXPECT_EQ(item_message_line(grab, item), EDITOR_LIST_MESSAGE_LINE) << item.name;
+    for (const ItemSpec& item : grab.items)
+        EXPECT_EQ(item_message_line(grab, item), EDITOR_LIST_MESSAGE_LINE) << item.name;
     const std::string& activation = grab.items[ACTIVATION].help;
     EXPECT_EQ(std::count(activation.begin(), activation.end(), '\n'), 7);
     EXPECT_TRUE(activation.ends_with("              second next frame from trigger."));
+}
+
+// The activation mode's help is read from the help window on the screen.
+TEST(GrabFormTable, HelpAndHeading) {
+    const FormDefinition& grab = form_definition(FormId::grab);
+    const std::vector<std::string> helps = {"Based on the desired grab action, select the appropriated choice",
+                                            "Identify the first field to be grabbed", "Identify the trigger type event",
+                                            "", "Identify the HW signal used to trig the grab start", "", ""};
+    ASSERT_EQ(grab.items.size(), helps.size());
+    for (std::size_t i = 0; i < helps.size(); ++i) {
+        if (static_cast<int>(i) != ACTIVATION) {
+            EXPECT_EQ(grab.items[i].help, helps[i]) << i;
+        }
+    }
+    std::vector<std::string> headings;
+    for (const BackgroundSpec& text : grab.background)
+        if (text.heading) headings.push_back(text.text);
+    EXPECT_EQ(headings, std::vector<std::string>{"Trigger signal characteristic"});
 }
 
 }  // namespace

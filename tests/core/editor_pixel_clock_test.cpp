@@ -86,6 +86,17 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
     }
 }
 
+// Once the clock is accepted, the rules of the divisions show what they find
+// without refusing it.
+TEST_F(PixelClockForm, AnAcceptedClockShowsTheDivisionRulesWithoutRefusing) {
+    open_with({}, {{gp::PCK_CAM_XCHG, 1}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 4}});
+    messages_shown.clear();
+    EXPECT_EQ(check_pll_limits(session), 1);
+    EXPECT_EQ(messages_shown,
+              std::vector<std::string>{" - Intern pclk div. factor is higher than the max. supp. of 8."});
+    EXPECT_EQ(value(gp::PCK_INTDIVF), 4u);
+}
+
 TEST_F(PixelClockForm, ThePllSearchFactors) {
     struct Row {
         std::uint32_t pixel_clock, minimum, maximum, largest_division;
@@ -99,6 +110,7 @@ TEST_F(PixelClockForm, ThePllSearchFactors) {
         {90000000, 20000000, 80000000, 8, 0, false, true},
         {4294967295u, 20000000, 80000000, 8, 0, false, true},
         {19000000, 20000000, 30000000, 8, 1, false, true},
+        {2500000000u, 4000000000u, 4294967295u, 8, 1, false, true},  // twice the clock passes 32 bits
     };
     for (const Row& row : rows) {
         const PllFactor pll = find_pll_factor(row.pixel_clock, row.minimum, row.maximum, row.largest_division);

@@ -51,6 +51,17 @@ TEST_F(Summary, AcceptStopsAtTheFirstInconsistencyWithItsHint) {
          {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDT_NOVERT, 1}, {gp::VDT_INTERL, 0}, {gp::VDT_NINTRL, 1}},
          {" - Error in vertical timings type (no vert. timings with vert. sync ?\?\?)", std::string(HINT_VIDEO_TIMINGS)}},
         {"a timing rule", {{gp::VDT_HACTIVE, 0}}, {"", std::string(HINT_VIDEO_TIMINGS)}},
+        {"the no-vertical rule, before the vertical timing check",
+         {{gp::VDT_NOVERT, 2}, {gp::SYC_MD_CSYN, 0}, {gp::SYC_MD_HSYN, 1}},
+         {" - General parameter error (vertical characteristic).", std::string(HINT_VIDEO_TIMINGS)}},
+        {"two sync kinds", {{gp::SYC_DIG, 1}}, {"", std::string(HINT_SYNCHRONISATION)}},
+        {"external vsync outside the hsync-only mode", {{gp::SYC_EXT_VSY, 1}}, {"", std::string(HINT_VIDEO_TIMINGS)}},
+        // The first rule in the order stops the check: the timing rule is not reached.
+        {"analog sync of no kind, and a timing rule",
+         {{gp::SYC_COMP, 0}, {gp::SYC_SEP, 0}, {gp::VDT_HACTIVE, 0}},
+         {" - General parameter error (analog sync signal info.).", std::string(HINT_SYNCHRONISATION)}},
+        {"an output clock without its source", {{gp::PCK_USE_OUT, 1}},
+         {" - General parameter error (pclk source information).", std::string(HINT_PIXEL_CLOCK)}},
     };
     for (const AcceptCase& c : cases) {
         open(MONO, "kestrel_m_rs170.dcf");

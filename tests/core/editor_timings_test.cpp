@@ -166,6 +166,37 @@ TEST(TimingsFormTable, WindowItemsAndBackgroundAsLaidOut) {
                                                   "vertical_total 13,49", "line_picture 19,3"}));
 }
 
+// ---- Texts on opening ----
+
+struct OpeningCase {
+    const char* name;
+    Changes changes;
+    const char* standard;
+    const char* vertical_type;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+class TimingsOpening : public TimingsForm, public ::testing::WithParamInterface<OpeningCase> {};
+
+// Of a description with more than one flag of a group set, the first in
+// the group's order is shown.
+TEST_P(TimingsOpening, ShowsTheFirstFlagSetOfEachGroup) {
+    const OpeningCase& c = GetParam();
+    open({}, c.changes);
+    EXPECT_EQ(text(STANDARD), c.standard);
+    EXPECT_EQ(text(VERTICAL_TYPE), c.vertical_type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimingsOpening, ::testing::Values(
+    OpeningCase{"no flags", {{gp::VDT_NINTRL, 0}}, "non-standard", "unknown"},
+    OpeningCase{"CCIR before NTSC", {{gp::VDT_STD_NTSC, 1}, {gp::VDT_STD_CCIR, 1}, {gp::VDT_INTERL, 1}},
+                "CCIR compatible", "interlaced"},
+    OpeningCase{"RS-330 before PAL", {{gp::VDT_STD_PAL, 1}, {gp::VDT_STD_330, 1}, {gp::VDT_NINTRL, 1}},
+                "RS-330 compatible", "non-interlaced"},
+    OpeningCase{"RS-170A first; no vertical first", {{gp::VDT_STD_PAL, 1}, {gp::VDT_STD_170, 1},
+                {gp::VDT_NOVERT, 1}, {gp::VDT_INTERL, 1}}, "RS-170A compatible", "no vertical"}));
+
 // ---- Standards ----
 
 struct StandardCase {
@@ -394,6 +425,8 @@ INSTANTIATE_TEST_SUITE_P(ReferenceQuestion, TimingsField, ::testing::Values(
               {{ACTIVE_USEC, "52"}}},
     FieldCase{"a new active duration keeping the pixel clock", {}, {}, ACTIVE_USEC, "52.04", "B", true, {},
               {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}}, {{ACTIVE_USEC, "52"}}},
+    FieldCase{"an active duration whose count passes 32 bits", HUGE_COUNTS, {}, ACTIVE_USEC, "500000000", "B",
+              false, {INVALID}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
     // A pixel clock beyond 32 bits, and counts beyond 32 bits from
     // kept durations, are refused.
     FieldCase{"an active duration whose pixel clock passes 32 bits", {}, {}, ACTIVE_USEC, "0.0001", "A", false,
@@ -464,6 +497,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingsVerticalList, ::testing::Values(
                      {"no vertical", "interlaced", "non-interlaced"}},
     VerticalListCase{"line scan, composite colour", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0},
                      {gp::VDC_C_COLOR, 1}}, {"interlaced", "non-interlaced"}},
+    VerticalListCase{"line scan, RGB", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_RGB_COL, 1}},
+                     {"no vertical", "interlaced", "non-interlaced"}},
     VerticalListCase{"line scan, S-VHS", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}},
                      {"interlaced", "non-interlaced"}},
     VerticalListCase{"line scan, YUV", {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDC_MONO, 0}, {gp::VDC_YUVVID, 1}},

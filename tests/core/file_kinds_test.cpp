@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -270,26 +271,30 @@ TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
 // first write): the save goes through first, and no temporary file is left.
 TEST_F(FileKinds, ATermDuringASaveWaitsUntilTheFileIsInPlace) {
     const std::string path = dir.file("cam.dcf");
-    for (bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "replacing" : "new");
-        ProductModel model = make_model();
-        if (existing) {
-            ASSERT_EQ(save_dcf(model, path), 0u);
+    static int signal_number = 0;
+    for (int ending : {SIGTERM, SIGINT, SIGHUP}) {
+        for (bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(strsignal(ending)) + (existing ? ", replacing" : ", new"));
+            ProductModel model = make_model();
+            if (existing) {
+                ASSERT_EQ(save_dcf(model, path), 0u);
+            }
+            model.dcf_comment = "saved under a signal";
+            signal_number = ending;
+            EXPECT_EXIT(
+                {
+                    file_ops().write = [](std::FILE* file, const char* data, std::size_t size) {
+                        std::raise(signal_number);
+                        return posix_file_ops().write(file, data, size);
+                    };
+                    save_dcf(model, path);
+                    std::_Exit(0);
+                },
+                ::testing::KilledBySignal(ending), "");
+            EXPECT_EQ(dir.entries(), (std::vector<std::string>{"cam.dcf", "fifo", "folder"}));
+            EXPECT_NE(read_file(path).find("\r\nsaved under a signal\r\n"), std::string::npos);
+            fs::remove(path);
         }
-        model.dcf_comment = "saved under SIGTERM";
-        EXPECT_EXIT(
-            {
-                file_ops().write = [](std::FILE* file, const char* data, std::size_t size) {
-                    std::raise(SIGTERM);
-                    return posix_file_ops().write(file, data, size);
-                };
-                save_dcf(model, path);
-                std::_Exit(0);
-            },
-            ::testing::KilledBySignal(SIGTERM), "");
-        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"cam.dcf", "fifo", "folder"}));
-        EXPECT_NE(read_file(path).find("\r\nsaved under SIGTERM\r\n"), std::string::npos);
-        fs::remove(path);
     }
 }
 

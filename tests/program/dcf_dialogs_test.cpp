@@ -17,36 +17,15 @@ constexpr const char* OVERWRITE_PROMPT = "The file already exists. overwrite it 
 constexpr int STATUS_FILE_ROW = 18, STATUS_FILE_COL = 60;
 constexpr int SAVE_NAME_ROW = 11, SAVE_NAME_COL = 29, SAVE_COMMENT_ROW = 13;
 
-class DcfDialogs : public ::testing::Test {
+class DcfDialogs : public DialogsScreen {
 protected:
     void SetUp() override {
         term = std::make_unique<TerminalSession>(d.options());
         ASSERT_TRUE(start_to_menu(*term));  // KESTREL-M
     }
-    ::testing::AssertionResult open(const char* key, const char* title) {
-        term->send_text(key);
-        auto shown = term->wait_for_text(title);
-        if (!shown) return shown;
-        return term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help   <F2> - Choice list");
-    }
-    // Types `text` into the current field, replacing what it holds.
-    void type(const std::string& text) { term->send_text(text); }
-    // In the load dialog just opened: dcf/`name`, then "  Load  ".
-    void load_from_dcf(const std::string& name) {
-        type(d.root + "dcf");
-        term->send_key(Key::Tab);
-        type(name);
-        term->send_key(Key::Tab);
-        term->send_key(Key::Enter);
-    }
     // The message line, whose trailing blanks the screen rows drop.
     ::testing::AssertionResult message(const std::string& text) {
         return term->wait_for_text_at(MESSAGE_ROW, text.substr(0, text.find_last_not_of(' ') + 1));
-    }
-    // Waits until the cells from (row, col) show `text`.
-    ::testing::AssertionResult shows(int row, int col, const std::string& text) {
-        return term->wait_until([&] { return term->text_at(row, col, static_cast<int>(text.size())) == text; },
-                                kDefaultTimeout, "\"" + text + "\" at row " + std::to_string(row));
     }
     void quit() {
         term->send_text("q");
@@ -55,9 +34,6 @@ protected:
         term->send_key(Key::Enter);
         ASSERT_EQ(term->wait_for_exit(), 0);
     }
-
-    DialogsDir d;
-    std::unique_ptr<TerminalSession> term;
 };
 
 TEST_F(DcfDialogs, LoadsADcfChosenThroughBothChoiceLists) {
@@ -165,20 +141,32 @@ TEST_F(DcfDialogs, ALoadOfAFileThatFailsToReadShowsTheErrorAndTheSessionGoesOn) 
     quit();
 }
 
-TEST_F(DcfDialogs, SavingOntoAFoldersNameShowsTheErrorAndTheSessionGoesOn) {
+// A folder (the sample DCFs') and a DCF of mode 0444 are not replaced.
+TEST_F(DcfDialogs, SavingOntoAFoldersNameOrAReadOnlyDcfShowsTheErrorAndTheSessionGoesOn) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms mode_0444 = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::copy_file(d.dir.file("dcf/kestrel_m_ccir.dcf"), d.dir.file("read-only.dcf"));
+    fs::permissions(d.dir.file("read-only.dcf"), mode_0444);
+    const std::string read_only = d.dir.read_file("read-only.dcf");
     ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
     term->send_key(Key::Tab);
-    type("dcf");  // the folder of the sample DCFs
-    term->send_key(Key::Tab, 2);
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
-    type("y");
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(message("Error occurred while saving configuration. (line 0, status = 0x21) "));
-    EXPECT_TRUE(term->contains(" Save Utility Box "));
-    EXPECT_TRUE(std::filesystem::is_directory(d.dir.file("dcf")));
+    for (const char* name : {"dcf", "read-only.dcf"}) {
+        SCOPED_TRACE(name);
+        type(name);
+        term->send_key(Key::Tab, 2);
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(term->wait_for_text(OVERWRITE_PROMPT));
+        type("y");
+        term->send_key(Key::Enter);
+        ASSERT_TRUE(message("Error occurred while saving configuration. (line 0, status = 0x21) "));
+        EXPECT_TRUE(term->contains(" Save Utility Box "));
+        term->send_key(Key::BackTab, 2);
+        ASSERT_TRUE(message("<F1> - Help   <F2> - Choice list"));
+    }
+    EXPECT_TRUE(fs::is_directory(d.dir.file("dcf")));
+    EXPECT_EQ(d.dir.read_file("read-only.dcf"), read_only);
+    EXPECT_EQ(fs::status(d.dir.file("read-only.dcf")).permissions() & fs::perms::all, mode_0444);
 
-    term->send_key(Key::BackTab, 2);
     type("saved.dcf");
     term->send_key(Key::Tab, 2);
     term->send_key(Key::Enter);
@@ -313,7 +301,6 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
         ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
         load_from_dcf("comment.dcf");
         ASSERT_TRUE(term->wait_for_text("Press any key to continue"));
-        ASSERT_TRUE(term->wait_until_stable(milliseconds(100)));
         std::vector<std::string> cells;
         for (const std::string& row : c.rows) cells.push_back(row + std::string(62 - c.col - row.size(), ' ') + "║");
         EXPECT_TRUE(term->region_matches(7, c.col, cells));

@@ -1,5 +1,6 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -166,16 +167,21 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 }
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    // A folder, a device or a FIFO is neither opened nor replaced.
     const std::pair<std::string, const char*> targets[] = {
         {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
-        {".", "line 0, status = 0x21"},  // a folder is not replaced
+        {".", "line 0, status = 0x21"},
         {"/dev/full", "line 0, status = 0x21"},
+        {"/dev/zero", "line 0, status = 0x21"},
+        {"fifo", "line 0, status = 0x21"},
     };
     for (const auto& [target, status] : targets) {
         const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
         EXPECT_EQ(r.exit_status, 1) << target;
         EXPECT_EQ(output_lines(r.out).back(), status) << target;
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
@@ -204,6 +210,12 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
 }
 
+// The number of the line of `text` where `needle` starts.
+int line_of(const std::string& text, const std::string& needle) {
+    const auto at = text.find(needle);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
 // Files of a gigabyte, made of a hole that reads as NUL bytes without taking
 // room on the disk: read in pieces, they cost the programs little memory.
 TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
@@ -230,10 +242,17 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
     EXPECT_EQ(std::filesystem::file_size(dir.file("zeros")), static_cast<std::uintmax_t>(GIB));
 
     // diff reads DCFs: a file that does not load is a usage error, told at
-    // its line.
+    // its line. No product has more than 200 registers: a DCF naming more is
+    // refused at the first name too many, so its entries are never all kept.
     ASSERT_TRUE(dir.write_file("notes.txt", "just some notes\r\n"));
-    const std::pair<const char*, const char*> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
-                                                            {"notes.txt", "(line 1, status = 0x411)"}};
+    std::string registers = base;
+    for (int i = 0; i < 200; ++i)
+        registers.insert(registers.find("[REG_MODIF_STATE]"), "EXTRA_" + std::to_string(i) + " 0x1\r\n");
+    ASSERT_TRUE(dir.write_file("registers.dcf", registers));
+    const std::string too_many = "(line " + std::to_string(line_of(base, "[REG_DIGIT]") + 201) + ", status = 0x111)";
+    const std::pair<const char*, std::string> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
+                                                            {"notes.txt", "(line 1, status = 0x411)"},
+                                                            {"registers.dcf", too_many}};
     for (const auto& [name, reason] : not_dcfs) {
         r = dcftool({"diff", dir.file("base.dcf"), dir.file(name)});
         EXPECT_EQ(r.exit_status, 2) << name;
@@ -241,12 +260,6 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
         EXPECT_EQ(r.err, "dcftool: " + dir.file(name) + " is not a DCF " + reason + "\n");
         EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB) << name;
     }
-}
-
-// The number of the line of `text` where `needle` starts.
-int line_of(const std::string& text, const std::string& needle) {
-    const auto at = text.find(needle);
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 std::string without_section(std::string text, const std::string& section) {

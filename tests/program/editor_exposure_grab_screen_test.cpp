@@ -1,8 +1,10 @@
 // The exposure and grab forms on the screen, on KESTREL-CX at its defaults
-// (10 MHz pixel clock): each opens from the summary and commits into its
-// button label; the exposure timers' seconds and counts follow each other;
-// the left double click lists in the exposure form but not in the grab form.
+// (10 MHz pixel clock): each window's layout; each opens from the summary and
+// commits into its button label; the exposure timers' seconds and counts
+// follow each other; the grab form's activation help keeps its lines; the
+// left double click lists in the exposure form but not in the grab form.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +31,8 @@ protected:
     ExposureAndGrab() { product = 1; }
 
     void open(int button, const char* title) {
-        ASSERT_TRUE(open_summary());
-        open_button(button);
-        ASSERT_TRUE(term->wait_for_text(title));
+        ASSERT_TRUE(open_form(button, title));
         ASSERT_TRUE(term->wait_until_stable());
-    }
-    // Types into the current field and leaves it with Tab.
-    void enter(const std::string& text) {
-        type(text);
-        term->send_key(Key::Tab);
     }
     // A periodic exposure on the pixel clock, TTL and positive: the cursor
     // ends on the first timer's seconds.
@@ -55,6 +50,61 @@ protected:
         ASSERT_EQ(term->cursor(), (Position{T0_ROW, SECONDS_COL}));
     }
 };
+
+// The windows at their places, with every item's prompt and text and the
+// background, on a description without exposure and with a continuous grab.
+TEST_F(ExposureAndGrab, TheExposureFormsLayout) {
+    open(EXPOSURE_BUTTON, EXPOSURE_TITLE);
+    EXPECT_TRUE(term->region_matches(EXPOSURE_TOP - 1, EXPOSURE_LEFT - 1, {
+        "╔══════════════════ Exposure signal information ═══════════════════╗",
+        "║                                                                  ║",
+        "║   Exposure signal required:   no                                 ║",
+        "║                                                                  ║",
+        "║   Exp. clock type:    unused                                     ║",
+        "║   Clock freq. used:   unused      base clk freq.:   unused       ║",
+        "║                                                                  ║",
+        "║  ──────────────────────────────────────────────────────────────  ║",
+        "║   Generation mode:   unused                                      ║",
+        "║                                                                  ║",
+        "║   Trigger type:   unused                                         ║",
+        "║         Format:   unused     Polarity:   unused                  ║",
+        "║                                                                  ║",
+        "║   Exposure signal characteristic                                 ║",
+        "║         Format:   unused     Polarity:   unused                  ║",
+        "║  ──────────────────────────────────────────────────────────────  ║",
+        "║   Exposure signal delayed from trigger event:   unused           ║",
+        "║                      sec.         clk                            ║",
+        "║   T low            0              unused                         ║",
+        "║   T high           0              0                              ║",
+        "║                                                                  ║",
+        "╚══════════════════════════════════════════════════════════════════╝",
+    }));
+}
+
+TEST_F(ExposureAndGrab, TheGrabFormsLayout) {
+    open(GRAB_BUTTON, GRAB_TITLE);
+    EXPECT_TRUE(term->region_matches(3, 9, {
+        "╔═══════════════ Grab mode information ═══════════════╗",
+        "║                                                     ║",
+        "║   Grab mode:   continuous                           ║",
+        "║                                                     ║",
+        "║   Starting on:  any field                           ║",
+        "║                                                     ║",
+        "║   Trigger type:  unused                             ║",
+        "║                                                     ║",
+        "║   Grab activation mode:  unused                     ║",
+        "║                                                     ║",
+        "║  ─────────────────────────────────────────────────  ║",
+        "║                                                     ║",
+        "║   Trigger signal characteristic                     ║",
+        "║                                                     ║",
+        "║   Signal:  unused                                   ║",
+        "║                                                     ║",
+        "║   Format:  unused     Polarity:  unused             ║",
+        "║                                                     ║",
+        "╚═════════════════════════════════════════════════════╝",
+    }));
+}
 
 TEST_F(ExposureAndGrab, TheExposureFormCommitsIntoItsButtonLabel) {
     ASSERT_TRUE(open_summary());
@@ -124,6 +174,29 @@ TEST_F(ExposureAndGrab, TheGrabFormCommitsIntoItsButtonLabel) {
     term->send_key(Key::F10);
     ASSERT_TRUE(term->wait_for_text_gone(GRAB_TITLE));
     EXPECT_TRUE(summary_shows(GRAB_BUTTON, "with trigger"));
+}
+
+// The activation mode's help keeps its eight lines, trailing blanks too.
+TEST_F(ExposureAndGrab, TheActivationHelpShowsItsEightLines) {
+    open(GRAB_BUTTON, GRAB_TITLE);
+    enter("with trigger");
+    ASSERT_TRUE(term->wait_for_text("unknown"));
+    term->send_key(Key::Tab, 2);  // "Starting on:", the trigger type, then the activation mode
+    term->send_key(Key::F1);
+    ASSERT_TRUE(term->wait_for_text(" Help window "));
+    // The help window's interior starts at screen row 8; its text at column 22.
+    const std::vector<std::string> lines = {"Select the proper camera-digitizer behavior    ",
+                                            " on a grab basis, following a trigger event.    ",
+                                            "                                                ",
+                                            "  next frame: grab on next frame from trigger.  ",
+                                            "  immediate:  camera timing are resetted,       ",
+                                            "              grab on next frame from trigger.  ",
+                                            "  imm & skip: camera timing resetted, grab on   ",
+                                            "              second next frame from trigger.   "};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(shows(8 + static_cast<int>(i), 22, lines[i])) << term->dump();
+    term->send_key(Key::Enter);
+    EXPECT_TRUE(term->wait_for_text_gone(" Help window "));
 }
 
 TEST_F(ExposureAndGrab, TheDoubleClickListsInTheExposureFormOnly) {

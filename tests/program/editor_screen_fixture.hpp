@@ -2,12 +2,14 @@
 // and a menu of the camera editor and the DCF dialogs, for the tests of the
 // editor's forms on the screen.
 //
-//   EditorScreens: starts on KESTREL-M (product 0) at the main menu.
+//   EditorScreens: starts on KESTREL-M (product 0) at the main menu (desktop,
+//   editor_desktop() unless a derived fixture sets another); the helpers of
+//   DialogsScreen, and
 //   open_summary()        "Camera": the summary form, cursor on the camera type
 //   open_button(n)        the summary's push button n (1 video signal, 2 timings,
 //                         3 pixel clock, 4 synchronisation, 5 exposure, 6 grab)
-//   type(text)            replaces the current field's text (the first key does)
-//   shows(row, col, text) waits for the text at that screen cell
+//   open_form(n, title)   the summary, then button n, until its form's title shows
+//   enter(text)           type(text), then Tab
 //   message(text)         waits for an error-window message holding `text`, then
 //                         dismisses it with a key
 #pragma once
@@ -25,12 +27,7 @@ inline constexpr const char* CAMERA_KEY = "a";
 inline constexpr const char* SUMMARY_TITLE = " General Characteristics Editor ";
 
 inline std::string editor_desktop() {
-    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
-                 "status = <F1> - Help",
-                 "[entry]", "label = Camera", "key = A", "call = edit_gen_parm", "help = Describes the camera.",
-                 "[entry]", "label = Load DCF", "key = L", "call = load_conff", "help = Loads a DCF.",
-                 "[entry]", "label = Save DCF", "key = V", "call = save_conff", "help = Saves the DCF.",
-                 "[entry]", "label = Quit", "key = Q", "call = quit", "help = Leaves Grabtune."});
+    return desktop_of({{"Camera", "A", "edit_gen_parm", "Describes the camera."}, LOAD_ENTRY, SAVE_ENTRY, QUIT_ENTRY});
 }
 
 // The summary window's interior starts at screen row 2, column 11; its push
@@ -39,29 +36,30 @@ inline constexpr int SUMMARY_TOP = 2, SUMMARY_LEFT = 11;
 inline constexpr int SUMMARY_BUTTON_ROWS[] = {1, 3, 7, 9, 11, 15, 17};  // interior rows of items 0..6
 inline constexpr int CAMERA_TYPE_COL = SUMMARY_LEFT + 4 + 21, SUMMARY_LABEL_COL = SUMMARY_LEFT + 25;
 
-class EditorScreens : public ::testing::Test {
+class EditorScreens : public DialogsScreen {
 protected:
     void SetUp() override {
-        d.dir.write_file("desktop.vvd", editor_desktop());
+        d.dir.write_file("desktop.vvd", desktop);
         term = std::make_unique<TerminalSession>(d.options());
         ASSERT_TRUE(start_to_menu(*term, product));
     }
 
-    ::testing::AssertionResult open_summary() {
-        term->send_text(CAMERA_KEY);
-        auto shown = term->wait_for_text(SUMMARY_TITLE);
-        if (!shown) return shown;
-        return term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help   <F2> - Choice list");
-    }
+    ::testing::AssertionResult open_summary() { return open(CAMERA_KEY, SUMMARY_TITLE); }
     // From the camera type: Tab to the button, Enter presses it.
     void open_button(int item) {
         term->send_key(Key::Tab, item);
         term->send_key(Key::Enter);
     }
-    void type(const std::string& text) { term->send_text(text); }
-    ::testing::AssertionResult shows(int row, int col, const std::string& text) {
-        return term->wait_until([&] { return term->text_at(row, col, static_cast<int>(text.size())) == text; },
-                                kDefaultTimeout, "\"" + text + "\" at row " + std::to_string(row));
+    ::testing::AssertionResult open_form(int button, const char* title) {
+        auto summary = open_summary();
+        if (!summary) return summary;
+        open_button(button);
+        return term->wait_for_text(title);
+    }
+    // Types into the current field and leaves it with Tab.
+    void enter(const std::string& text) {
+        type(text);
+        term->send_key(Key::Tab);
     }
     // The summary's item text (button label or camera type).
     ::testing::AssertionResult summary_shows(int item, const std::string& text) {
@@ -81,8 +79,7 @@ protected:
     }
 
     int product = 0;  // 0 KESTREL-M, 1 KESTREL-CX
-    DialogsDir d;
-    std::unique_ptr<TerminalSession> term;
+    std::string desktop = editor_desktop();
 };
 
 }  // namespace grabtune::harness

@@ -40,12 +40,6 @@ class SignalAndClockScreens : public EditorScreens {
 protected:
     SignalAndClockScreens() { product = 1; }  // KESTREL-CX
 
-    ::testing::AssertionResult open_form(int button, const char* title) {
-        auto summary = open_summary();
-        if (!summary) return summary;
-        open_button(button);
-        return term->wait_for_text(title);
-    }
     ::testing::AssertionResult video_shows(int row, int col, const std::string& text) {
         return shows(FORM_TOP + row, col, text);
     }

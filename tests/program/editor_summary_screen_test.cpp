@@ -1,6 +1,7 @@
 // The summary form of the camera editor on the screen: opened from the menu,
 // its camera type list and check, accept into the description (seen through
 // a saved DCF) and cancel.
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,21 @@ TEST_F(EditorScreens, TheSummaryShowsItsItemsHelpAndMessageLines) {
     ASSERT_TRUE(term->wait_for_text(" Help window "));
     EXPECT_TRUE(term->contains("Based on the information type to be view/edit,"));
     EXPECT_TRUE(term->contains("select the appropriate menu"));
+}
+
+// The shipped main menu's first entry opens the summary, by its label.
+class ShippedMenu : public EditorScreens {
+protected:
+    ShippedMenu() { desktop = shipped_desktop(); }
+};
+
+TEST_F(ShippedMenu, CameraOpensTheSummary) {
+    const std::optional<Position> camera = term->find("Camera");
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->row, 0);
+    ASSERT_TRUE(term->click(Button::Left, camera->row, camera->col));
+    ASSERT_TRUE(term->wait_for_text(SUMMARY_TITLE));
+    EXPECT_TRUE(summary_shows(0, "area scan"));
 }
 
 class SummaryOnColour : public EditorScreens {
@@ -156,6 +172,19 @@ TEST_F(SummaryOnColour, TheDoubleClickListsAndTheRightButtonAccepts) {
     EXPECT_TRUE(summary_shows(0, "line scan"));
 }
 
+// A left click (its release) puts the cursor in the field under the pointer.
+TEST_F(SummaryOnColour, ALeftClickPutsTheCursorInTheFieldUnderIt) {
+    ASSERT_TRUE(open_summary());
+    term->send_key(Key::Tab, 3);  // onto the pixel clock button
+    ASSERT_TRUE(term->wait_until([&] { return term->cursor().row == SUMMARY_TOP + SUMMARY_BUTTON_ROWS[3]; }));
+    ASSERT_TRUE(term->click(Button::Left, SUMMARY_TOP + 1, CAMERA_TYPE_COL + 2));
+    ASSERT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help   <F2> - Choice list"));
+    EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == SUMMARY_TOP + 1; }));
+    type("line scan");  // the first key replaces the field's text, as on entering it
+    term->send_key(Key::Tab);
+    EXPECT_TRUE(summary_shows(0, "line scan "));
+}
+
 // A type the digitizer lacks gets through the field (its "-" too) and is
 // refused by the rule.
 TEST_F(SummaryOnColour, ATypeTheDigitizerLacksIsRefusedByItsRule) {
@@ -183,7 +212,6 @@ TEST_F(SummaryOnColour, ASubFormDrawsItsUnusedFieldsInactive) {
     open_button(1);
     ASSERT_TRUE(term->wait_for_text(" Video signal type "));
     ASSERT_TRUE(shows(CHROMA_ROW, CHROMA_COL, "unused"));
-    ASSERT_TRUE(term->wait_until_stable());  // the attributes follow the texts
     EXPECT_FALSE(looks_normal());
     type("S-VHS  (Y/C)");
     term->send_key(Key::Tab);
@@ -204,11 +232,7 @@ TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
                                  with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "CT_LS", "0x1")));
     term->send_text(LOAD_KEY);
     ASSERT_TRUE(term->wait_for_text(" Load Utility Box "));
-    type(d.root + "dcf");
-    term->send_key(Key::Tab);
-    type("two.dcf");
-    term->send_key(Key::Tab);
-    term->send_key(Key::Enter);
+    load_from_dcf("two.dcf");
     ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text(" File description "));

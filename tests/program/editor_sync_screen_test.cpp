@@ -1,7 +1,8 @@
-// The synchronisation forms on the screen: opened from the summary, a
-// digital sync described in the main form and its detail form, committed
-// into the summary's button label; the detail form opened from " more ... "
-// returns to it, and its ESC puts back what it changed.
+// The synchronisation forms on the screen: both windows' layout; opened from
+// the summary, a digital sync described in the main form and its detail
+// form, committed into the summary's button label; the detail form opened
+// from " more ... " returns to it, and its ESC puts back what it changed;
+// each form lists its own items.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,18 +26,67 @@ constexpr int HSYNC_IN_FORMAT_ROW = 7, IN_COL = 8 + 6 + 11;
 
 class SyncScreens : public EditorScreens {
 protected:
-    ::testing::AssertionResult open_sync() {
-        auto opened = open_summary();
-        if (!opened) return opened;
-        open_button(SYNC_BUTTON);
-        return term->wait_for_text(SYNC_TITLE);
-    }
-    // Types into the current field and leaves it with Tab.
-    void enter(const std::string& text) {
-        type(text);
-        term->send_key(Key::Tab);
-    }
+    ::testing::AssertionResult open_sync() { return open_form(SYNC_BUTTON, SYNC_TITLE); }
 };
+
+// Both windows at their places, with every item's prompt and text and the
+// background, on an analog csync from the camera.
+TEST_F(SyncScreens, TheMainAndDetailFormsLayout) {
+    ASSERT_TRUE(open_sync());
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_TRUE(term->region_matches(1, 10, {
+        "╔════════ Synchronisation signal information ════════╗",
+        "║                                                    ║",
+        "║   Source:  camera            Format:   analog      ║",
+        "║                                                    ║",
+        "║   Camera output signals latency: unused    (pclk)  ║",
+        "║                                                    ║",
+        "║   Synchro. signals available:  csync               ║",
+        "║   (From/to the camera only)                        ║",
+        "║                                                    ║",
+        "║   Block sync type: no                              ║",
+        "║                                                    ║",
+        "║   External vsync signal:         unused            ║",
+        "║   (From ext. circuit, not camera)                  ║",
+        "║  ────────────────────────────────────────────────  ║",
+        "║                                                    ║",
+        "║   Digital signal characteristic:     more ...      ║",
+        "║                                                    ║",
+        "║   Analog signal characteristic                     ║",
+        "║                                                    ║",
+        "║   (Sync & video) signal type:  composite           ║",
+        "║                                                    ║",
+        "╚════════════════════════════════════════════════════╝",
+    }));
+    term->send_key(Key::Tab, 4);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(DETAIL_TITLE));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_TRUE(term->region_matches(1, 7, {
+        "╔════════════ Digital synchro. signal characteristic ═════════════╗",
+        "║                                                                 ║",
+        "║   Other digital output signal require:  no                      ║",
+        "║   (To ext. circuit, other than camera)                          ║",
+        "║                                                                 ║",
+        "║   Hsync    I/O type:  unused     (I/O refer to/from digitizer)  ║",
+        "║   In Format:    unused           Out Format:    unused          ║",
+        "║      Polarity:  unused               Polarity:  unused          ║",
+        "║                                                                 ║",
+        "║   Vsync    I/O type:  unused                                    ║",
+        "║   In Format:    unused           Out Format:    unused          ║",
+        "║      Polarity:  unused               Polarity:  unused          ║",
+        "║                                                                 ║",
+        "║   Csync    I/O type:  unused                                    ║",
+        "║   In Format:    unused           Out Format:    unused          ║",
+        "║      Polarity:  unused               Polarity:  unused          ║",
+        "║                                                                 ║",
+        "║   Digital output csync characteristic                           ║",
+        "║                                                                 ║",
+        "║   Serr. pulses:  unused    Equal. pulses:  unused               ║",
+        "║                                                                 ║",
+        "╚═════════════════════════════════════════════════════════════════╝",
+    }));
+}
 
 TEST_F(SyncScreens, DigitalHsyncFromTheCameraCommitsIntoTheSummaryLabel) {
     ASSERT_TRUE(open_sync());
@@ -83,6 +133,26 @@ TEST_F(SyncScreens, TheDetailFormReturnsToMoreAndEscPutsBackItsChanges) {
     ASSERT_TRUE(term->wait_for_text(DETAIL_TITLE));
     EXPECT_TRUE(shows(OTHER_ROW, OTHER_COL, "no "));
     EXPECT_TRUE(shows(VSYNC_IO_ROW, IO_COL, "unused"));
+}
+
+// The detail form's double click lists its own item; back in the main form
+// F2 lists the main form's item again.
+TEST_F(SyncScreens, EachFormListsItsOwnItems) {
+    ASSERT_TRUE(open_sync());
+    term->send_key(Key::Tab, 4);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(DETAIL_TITLE));
+    ASSERT_TRUE(term->wait_until_stable());
+    ASSERT_TRUE(term->double_click(Button::Left, OTHER_ROW, OTHER_COL + 1));
+    ASSERT_TRUE(term->wait_for_text("│yes"));
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone("│yes"));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone(DETAIL_TITLE));
+    term->send_key(Key::BackTab, 2);  // block sync, then the signals available
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│csync"));
+    EXPECT_FALSE(term->contains("│yes"));
 }
 
 TEST_F(SyncScreens, AnalogFromTheDigitizerIsRefused) {

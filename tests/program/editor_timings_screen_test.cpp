@@ -30,12 +30,7 @@ std::string repeated(const char* glyph, int count) {
 
 class TimingsScreen : public EditorScreens {
 protected:
-    ::testing::AssertionResult open_timings() {
-        auto summary = open_summary();
-        if (!summary) return summary;
-        open_button(TIMINGS_BUTTON);
-        return term->wait_for_text(" Video timings ");
-    }
+    ::testing::AssertionResult open_timings() { return open_form(TIMINGS_BUTTON, " Video timings "); }
     // F2 on the standard, then the row (from 0) of the list, counted from
     // its top.
     ::testing::AssertionResult pick_standard(int row) {
@@ -122,6 +117,32 @@ TEST_F(TimingsScreen, TheReferenceQuestionAsksAndItsAnswerActs) {
     EXPECT_TRUE(shows(SYNC_ROW, USEC_COL, "3.56 "));
     EXPECT_TRUE(shows(ACTIVE_ROW, USEC_COL, "37.93 "));
     EXPECT_TRUE(shows(TOP + 17, LEFT + 18, "13500000"));
+}
+
+// A new pixel clock keeping the durations gives an active count of 691,
+// which the product wants a multiple of 8: F10 shows why, and the cursor
+// waits on the active count until it is put right.
+TEST_F(TimingsScreen, F10PutsTheCursorOnTheTimingTheRulesRefuse) {
+    ASSERT_TRUE(open_timings());
+    term->send_key(Key::Tab, 14);
+    type("13500000");
+    term->send_key(Key::Tab);
+    ASSERT_TRUE(term->wait_for_text("Identify the reference value to be used in timings"));
+    term->send_key(Key::Enter);  // A: the durations stay
+    ASSERT_TRUE(shows(ACTIVE_ROW, PCLK_COL, "691 "));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(message("Horizontal active value must be a multiple of 8."));
+    const Position active{ACTIVE_ROW, PCLK_COL};
+    EXPECT_TRUE(term->wait_until([&] { return term->cursor() == active; }, kDefaultTimeout, "the cursor on 691"));
+    EXPECT_TRUE(term->contains(" Video timings "));
+    type("688");
+    term->send_key(Key::Tab);
+    ASSERT_TRUE(term->wait_for_text("computation. (A - timing(usec) B - pixel clock)  :? A"));
+    type("B");
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(shows(ACTIVE_ROW, USEC_COL, "50.96 "));
+    term->send_key(Key::F10);
+    EXPECT_TRUE(term->wait_for_text_gone(" Video timings "));
 }
 
 TEST_F(TimingsScreen, TheMultiLineHelpsKeepTheirLayoutInTheHelpWindow) {

@@ -1,6 +1,7 @@
 // The grab test in the terminal program: the missing program, and a run of
 // the stand-in example program with a DCF path holding a blank and shell
-// characters, the command processor after it and the way back to the menu.
+// characters, the command processor after it and the way back to the menu;
+// a DCF path beginning with "-".
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,22 +14,13 @@ namespace {
 constexpr int PROGRAM_PATH_ROW = 8, DCF_PATH_ROW_GRAB = 12, GRAB_NAME_ROW = 13, GRAB_FIELD_COL = 17;
 constexpr int GRAB_NAME_COL = 21;
 
-class GrabTest : public ::testing::Test {
+class GrabTest : public DialogsScreen {
 protected:
     void start() {
         term = std::make_unique<TerminalSession>(d.options());
         ASSERT_TRUE(start_to_menu(*term));
-        term->send_text(GRAB_KEY);
-        ASSERT_TRUE(term->wait_for_text(" Grab Test Utility Box "));
-        ASSERT_TRUE(term->wait_for_text_at(24, "<F1> - Help   <F2> - Choice list"));
+        ASSERT_TRUE(open(GRAB_KEY, " Grab Test Utility Box "));
     }
-    ::testing::AssertionResult shows(int row, int col, const std::string& text) {
-        return term->wait_until([&] { return term->text_at(row, col, static_cast<int>(text.size())) == text; },
-                                kDefaultTimeout, "\"" + text + "\" at row " + std::to_string(row));
-    }
-
-    DialogsDir d;
-    std::unique_ptr<TerminalSession> term;
 };
 
 TEST_F(GrabTest, WithoutTheProgramNothingRuns) {
@@ -82,6 +74,26 @@ TEST_F(GrabTest, RunsTheProgramWithTheDcfPathAsOneArgumentThenTheShell) {
     term->send_key(Key::Enter);
     ASSERT_EQ(term->wait_for_exit(), 0);
     EXPECT_EQ(d.configuration(), d.root + "\r\n" + build + "\r\n");
+}
+
+// A DCF folder typed relative to the working directory and beginning with
+// "-": the program gets the same file, not an option.
+TEST_F(GrabTest, ADcfPathBeginningWithADashReachesTheProgramAsAFile) {
+    ASSERT_TRUE(d.dir.write_file("-odd/cam.dcf", d.dir.read_file("dcf/kestrel_m_rs170.dcf")));
+    start();
+    term->send_text(GRABTUNE_BUILD_DIR);
+    term->send_key(Key::Tab);
+    term->send_text("-odd");
+    term->send_key(Key::Tab);
+    term->send_text("cam.dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text("Type EXIT to return to Grabtune ..."));
+    EXPECT_EQ(term->row(0), "snapimg: grab test with ./-odd/cam.dcf");
+    EXPECT_TRUE(term->contains("  Test frame      : ./-odd/cam.pgm"));
+    term->send_text("exit\r");
+    ASSERT_TRUE(term->wait_for_text_gone(" Grab Test Utility Box "));
+    EXPECT_TRUE(d.dir.exists("-odd/cam.pgm"));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // HOME pointing into it.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,20 +17,28 @@ inline std::string crlf(const std::vector<std::string>& lines) {
     return text;
 }
 
-inline std::string shipped_desktop() {
-    std::ifstream file(GRABTUNE_DATA_DIR "/desktop.vvd", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+inline std::string shipped_desktop() { return file_contents(GRABTUNE_DATA_DIR "/desktop.vvd"); }
+
+struct MenuEntry {
+    std::string label, key, call, help;
+};
+
+inline const MenuEntry QUIT_ENTRY = {"Quit", "Q", "quit", "Leaves Grabtune."};
+
+// A main menu of the tests: a bar of `entries`.
+inline std::string desktop_of(const std::vector<MenuEntry>& entries) {
+    std::vector<std::string> lines = {"[menu desktop]", "layout = bar",
+                                      "on_show = redisplay up_window_info update_submenu", "status = <F1> - Help"};
+    for (const MenuEntry& entry : entries)
+        lines.insert(lines.end(), {"[entry]", "label = " + entry.label, "key = " + entry.key, "call = " + entry.call,
+                                   "help = " + entry.help});
+    return crlf(lines);
 }
 
 // The tests' own main menu, so that they do not change as entries are added
 // to the shipped one: the shell and quit, as the shipped menu has them.
 inline std::string test_desktop() {
-    return crlf({"[menu desktop]", "layout = bar", "on_show = redisplay up_window_info update_submenu",
-                 "status = <F1> - Help", "[entry]", "label = Shell", "key = S", "call = dshell",
-                 "help = Runs a command shell.", "[entry]", "label = Quit", "key = Q", "call = quit",
-                 "help = Leaves Grabtune."});
+    return desktop_of({{"Shell", "S", "dshell", "Runs a command shell."}, QUIT_ENTRY});
 }
 
 // A product with one 8-bit register; its name is the fourth line's first word.

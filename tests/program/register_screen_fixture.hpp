@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,13 +86,6 @@ inline std::string product_text(const ProductLines& define_values, const Product
     return text;
 }
 
-inline std::string read_whole_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Screen places of the register list: its window's interior starts at
 // screen row 2, column 12; register i is on virtual row 2i + 3.
 inline constexpr int kListTop = 2, kListLeft = 12;
@@ -108,7 +100,7 @@ protected:
     void start(const std::string& product, bool hwreg = true) {
         ASSERT_TRUE(dir.write_file("inf_list.doc", "[INF_FILE_LIST]\r\nREGTEST regtest.inf\r\n[EOF]\r\n"));
         ASSERT_TRUE(dir.write_file("regtest.inf", product));
-        ASSERT_TRUE(dir.write_file("desktop.vvd", read_whole_file(GRABTUNE_DATA_DIR "/desktop.vvd")));
+        ASSERT_TRUE(dir.write_file("desktop.vvd", file_contents(GRABTUNE_DATA_DIR "/desktop.vvd")));
         std::vector<std::string> argv = {GRABTUNE_BUILD_DIR "/grabtune"};
         if (hwreg) argv.push_back("-hwreg");
         term = std::make_unique<TerminalSession>(

@@ -1,6 +1,7 @@
 // snapimg.exe, the stand-in example grab program of the grab test: what it
 // prints about a DCF, the test frame it writes beside it, and its refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -90,6 +91,7 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     ASSERT_TRUE(dir.write_file("text.dcf", "just some text\r\n"));
     ASSERT_TRUE(dir.write_file("broken.dcf", with_parameter(base, "VDT_HTOTAL", "zz")));
     ASSERT_TRUE(dir.write_file("empty.dcf", with_parameter(base, "VDT_HACTIVE", "0x0")));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dcf").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string cwd;
@@ -97,11 +99,17 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     } cases[] = {
         {{dir.file("missing.dcf")}, GRABTUNE_DATA_DIR, "cannot read the DCF " },
         {{dir.path()}, GRABTUNE_DATA_DIR, "cannot read the DCF " + dir.path() + ": Is a directory"},
+        // Neither opened nor read: nothing waits for a writer or reads without end.
+        {{dir.file("fifo.dcf")}, GRABTUNE_DATA_DIR,
+         "cannot read the DCF " + dir.file("fifo.dcf") + ": Invalid argument"},
+        {{"/dev/zero"}, GRABTUNE_DATA_DIR, "cannot read the DCF /dev/zero: Invalid argument"},
+        {{"/proc/self/mem"}, GRABTUNE_DATA_DIR, "cannot read the DCF /proc/self/mem (line 1, status = 0x41)"},
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
         {{dir.file("empty.dcf")}, GRABTUNE_DATA_DIR, "no test frame: the active window is empty (0 x 480)"},
         {{dir.file("base.dcf")}, dir.path(), "inf_list.doc is neither in the current directory"},
-        {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(), "cannot open the product information file"},
+        {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(),
+         "cannot open the product information file"},
     };
     for (const Case& c : cases) {
         RunResult r = snapimg(c.args, c.cwd);

@@ -632,9 +632,7 @@ int TerminalSession::wait_for_exit(milliseconds timeout) {
         pump(std::min(std::chrono::duration_cast<milliseconds>(deadline - now), milliseconds(20)));
     }
     // Take in the last output, which may still be in the pty after the exit.
-    const auto drain_until = Clock::now() + milliseconds(200);
-    while (!eof_ && Clock::now() < drain_until)
-        if (!pump(milliseconds(20)) && !eof_) break;
+    settle(Clock::now() + milliseconds(200));
     return decode_wait_status(status_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "camera/value_texts.hpp"
 #include "editor/screens/edgp.hpp"
+#include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/validation_report.hpp"
 #include "shell/shell_state.hpp"
@@ -104,25 +105,28 @@ void FormScreen::define_displays() {
     }
 }
 
+// One redraw for all of it: a field never shows its new text in its old
+// attribute.
 void FormScreen::sync() {
-    const OpenForm& open = session_.top();
-    for (std::size_t i = 0; i < open.items.size(); ++i) {
-        ui::Item& item = *form_->items[i];
-        const ItemState& state = open.items[i];
-        texts_[i] = state.text;
-        if (item.kind != ui::ItemKind::field) continue;
-        ui::fld_put(item, state.text, state.changed);
-        ui::sf_opt(item, ui::FieldOption::skip, state.skipped);
-        ui::sf_att(item, state.skipped || item.display_only ? ui::Attr::inactive : ui::Attr::field);
-    }
-    for (std::size_t k = 0; k < definition_.displays.size(); ++k) {
-        const DisplaySpec& display = definition_.displays[k];
-        const std::string* text = session_.find_text(display.name);
-        std::string shown = text ? *text : std::string();
-        if (static_cast<int>(shown.size()) < display.width) shown.resize(display.width, ' ');
-        form_->background[display_background_[k]].text = shown;
-    }
-    if (form_->running) ui::form_redraw(*form_);
+    ui::fm_batch(*form_, [this] {
+        const OpenForm& open = session_.top();
+        for (std::size_t i = 0; i < open.items.size(); ++i) {
+            ui::Item& item = *form_->items[i];
+            const ItemState& state = open.items[i];
+            texts_[i] = state.text;
+            if (item.kind != ui::ItemKind::field) continue;
+            ui::fld_put(item, state.text, state.changed);
+            ui::sf_opt(item, ui::FieldOption::skip, state.skipped);
+            ui::sf_att(item, state.skipped || item.display_only ? ui::Attr::inactive : ui::Attr::field);
+        }
+        for (std::size_t k = 0; k < definition_.displays.size(); ++k) {
+            const DisplaySpec& display = definition_.displays[k];
+            const std::string* text = session_.find_text(display.name);
+            std::string shown = text ? *text : std::string();
+            if (static_cast<int>(shown.size()) < display.width) shown.resize(display.width, ' ');
+            form_->background[display_background_[k]].text = shown;
+        }
+    });
 }
 
 int FormScreen::validate(int number, ui::Item& item) {
@@ -258,17 +262,14 @@ EditorSession& terminal_editor_session() {
 bool run_editor_form(EditorSession& session) {
     const int depth = session.depth();
     const std::string memory_text = session.form().memory_text;
-    try {
+    const bool ran = run_guarded(memory_text, [&session, depth] {
         FormScreen screen(session);
         screen.build();
         if (screen.run() == ui::FM_ACCEPT && session.depth() == depth) session.commit();
         else close_to(session, depth);
-        return true;
-    } catch (const std::bad_alloc&) {
-        close_to(session, depth);
-        show_form_message(nullptr, 2, memory_text);
-        return false;
-    }
+    });
+    if (!ran) close_to(session, depth);
+    return ran;
 }
 
 int edit_gen_parm(ui::Menu&) {

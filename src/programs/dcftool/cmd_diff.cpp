@@ -13,6 +13,7 @@
 #include "files/dcf_format.hpp"
 #include "files/file_ops.hpp"
 #include "files/line_reader.hpp"
+#include "files/product_model.hpp"
 
 namespace dcftool {
 
@@ -50,7 +51,11 @@ Status entry_value(std::string_view section, std::string_view name, std::string_
     return status;
 }
 
-// The entry lines of a section up to the next section line.
+// The entry lines of a section up to the next section line. No product has
+// more than MAX_REGISTERS registers, so a register section naming more does
+// not load with any: it is refused at the first name too many, which also
+// bounds what is kept however large the file. General parameter names are
+// bounded by the catalogue.
 Status read_section(std::istream& stream, std::string_view name, Section& section) {
     int count = 0;
     std::string value;
@@ -58,7 +63,11 @@ Status read_section(std::istream& stream, std::string_view name, Section& sectio
         const Status status = entry_value(name, entry, word, value);
         if (is_error(status)) return status;
         const std::string key(entry);
-        if (!section.values.count(key)) section.order.push_back(key);
+        if (!section.values.count(key)) {
+            const bool registers = name != DCF_GENERAL_PARAMETERS;
+            if (registers && section.order.size() >= std::size_t{MAX_REGISTERS}) return ST_MALFORMED_LINE;
+            section.order.push_back(key);
+        }
         section.values[key] = value;
         return status;
     });

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -118,11 +119,7 @@ private:
 EditorCallbacks ScriptRunner::callbacks() {
     EditorCallbacks callbacks;
     callbacks.message = [](std::string_view text) { print_lines("message: ", text); };
-    callbacks.report = [](const ValidationOutcome& outcome) {
-        if (outcome.status == ST_NO_MEMORY) print_lines("report: ", VALIDATION_MEMORY_MESSAGE);
-        else if (outcome.count > 0) print_lines("report: ", std::string_view(outcome.report).substr(
-                                                                0, outcome.report.find_last_not_of('\n') + 1));
-    };
+    callbacks.report = [](const ValidationOutcome& outcome) { print_report(outcome, "report: "); };
     callbacks.question = [this](const EditorQuestion& question) {
         for (const std::string& line : question.lines) std::printf("question: %s\n", trim_right(line).c_str());
         char answer = question.initial;
@@ -303,11 +300,14 @@ bool read_script_line(std::istream& stream, std::string& line, bool& too_long) {
     return true;
 }
 
-// Every line of the script; 2 at the first usage error.
+// Every line of the script; 2 at the first usage error. The line count of a
+// script of more than INT_MAX lines stays at INT_MAX.
 int run_script(ScriptRunner& runner, std::istream& stream, const InputFileBuffer& file) {
     std::string line;
     bool too_long = false;
-    for (int line_number = 1; read_script_line(stream, line, too_long); ++line_number) {
+    constexpr int most_lines = std::numeric_limits<int>::max();
+    for (int line_number = 1; read_script_line(stream, line, too_long);
+         line_number += line_number < most_lines ? 1 : 0) {
         if (too_long) {
             std::fprintf(stderr, "dcftool: script line %d: longer than %zu characters\n", line_number,
                          SCRIPT_LINE_LIMIT);

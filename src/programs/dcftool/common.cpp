@@ -44,13 +44,13 @@ bool apply_set(ValueSet& values, const std::string& assignment) {
     return true;
 }
 
-void print_report(const ValidationOutcome& outcome) {
-    if (outcome.status == ST_NO_MEMORY) std::printf("%s\n", VALIDATION_MEMORY_MESSAGE);
+void print_report(const ValidationOutcome& outcome, const char* prefix) {
+    if (outcome.status == ST_NO_MEMORY) std::printf("%s%s\n", prefix, VALIDATION_MEMORY_MESSAGE);
     std::string_view report = outcome.report;
     while (!report.empty()) {
         const std::size_t end = report.find('\n');
         const std::string_view line = report.substr(0, end);
-        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        std::printf("%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
         if (end == std::string_view::npos) break;
         report.remove_prefix(end + 1);
     }

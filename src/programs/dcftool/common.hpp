@@ -18,8 +18,8 @@ grabtune::Status load_product(grabtune::ProductModel& model, const std::string& 
 bool apply_set(grabtune::ValueSet& values, const std::string& assignment);
 
 // The messages of a validation, one a line, after the memory message when
-// it ran out of memory.
-void print_report(const grabtune::ValidationOutcome& outcome);
+// it ran out of memory; each line starts with `prefix`.
+void print_report(const grabtune::ValidationOutcome& outcome, const char* prefix = "");
 
 // "line N, status = 0xS"
 std::string line_status_text(grabtune::Status status);

@@ -69,8 +69,14 @@ int fail(const std::string& problem) {
 // The product the DCF is loaded with; `problem` says why there is none.
 bool load_product(ProductModel& model, const Options& options, std::string& problem) {
     if (!options.product_file.empty()) return load_product_file(model, options.product_file, problem);
-    std::string id = dcf_product_id(options.dcf_path);
-    if (id.empty()) {
+    std::string id;
+    const Status status = dcf_product_id(options.dcf_path, id);
+    if (status == ST_OPEN_FAILED) {
+        problem = "cannot read the DCF " + options.dcf_path + " (line " + std::to_string(line_number) +
+                  ", status = " + format_status(status) + ")";
+        return false;
+    }
+    if (is_error(status) || id.empty()) {
         problem = "cannot read the DCF " + options.dcf_path + ": it does not start with a DCF header";
         return false;
     }

@@ -26,11 +26,12 @@ std::string line_status(Status status) {
 
 }  // namespace
 
-std::string dcf_product_id(const std::string& path) {
+Status dcf_product_id(const std::string& path, std::string& id) {
     DcfHeader header;
-    if (is_error(read_from_file(path, [&header](std::istream& stream) { return read_dcf_header(stream, header); })))
-        return {};
-    return header.product_id;
+    const Status status =
+        read_from_file(path, [&header](std::istream& stream) { return read_dcf_header(stream, header); });
+    id = header.product_id;
+    return status;
 }
 
 std::string find_product_list() {

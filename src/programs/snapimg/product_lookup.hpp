@@ -8,9 +8,10 @@
 
 namespace snapimg {
 
-// The product identification of the DCF at `path` (its third line), or
-// empty when the file does not start with a DCF header.
-std::string dcf_product_id(const std::string& path);
+// Reads the product identification of the DCF at `path` (its third line)
+// into `id`: the status of reading the header (0x00000041 when the file
+// cannot be opened or fails to read).
+grabtune::Status dcf_product_id(const std::string& path, std::string& id);
 
 // Where to look for "inf_list.doc": the current directory first (where
 // Grabtune, which starts the grab test, reads it), then the folder of this

@@ -6,7 +6,6 @@
 #include "registers/screens/register_screens.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/hex_field_type.hpp"
-#include "ui/events.hpp"
 #include "ui/input.hpp"
 #include "ui/menu.hpp"
 #include "ui/text.hpp"
@@ -86,16 +85,7 @@ void register_row_action(RegisterList& list, ui::Form& form) {
 }
 
 void run_register_list(RegisterList& list) {
-    ui::EventTable& table = list.form->events;
-    ui::et_rplevnt(ui::key::F2, [&list](ui::EventContext& context) {
-        register_row_action(list, *context.form);
-        return ui::Action::done;
-    }, table);
-    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, [&list](ui::EventContext& context) {
-        if (double_click_in_form(*context.form, context.event)) register_row_action(list, *context.form);
-        return ui::Action::done;
-    }, table);
-    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
+    bind_row_events(*list.form, [&list](ui::Form& form) { register_row_action(list, form); });
     ui::fm_proc(0, *list.form);
 }
 

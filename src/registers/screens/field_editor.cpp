@@ -6,7 +6,6 @@
 #include "registers/screens/register_rows.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/hex_field_type.hpp"
-#include "ui/events.hpp"
 
 namespace grabtune {
 
@@ -90,18 +89,8 @@ void field_row_action(FieldEditor& editor, ui::Form& form) {
                          chosen);
 }
 
-// As in the list, the right button accepts.
 void run_field_editor(FieldEditor& editor) {
-    ui::EventTable& table = editor.form->events;
-    ui::et_rplevnt(ui::key::F2, [&editor](ui::EventContext& context) {
-        field_row_action(editor, *context.form);
-        return ui::Action::done;
-    }, table);
-    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, [&editor](ui::EventContext& context) {
-        if (double_click_in_form(*context.form, context.event)) field_row_action(editor, *context.form);
-        return ui::Action::done;
-    }, table);
-    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
+    bind_row_events(*editor.form, [&editor](ui::Form& form) { field_row_action(editor, form); });
     ui::fm_proc(0, *editor.form);
 }
 

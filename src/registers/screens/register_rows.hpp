@@ -1,8 +1,9 @@
 // What the register list and its field editor share: the list itself, the
 // label shown beside a value, the choice list of an item's labels, and the
-// mouse double click.
+// mouse double click and F2 on a row.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,5 +42,10 @@ bool choose_value_label(ui::Form& form, ui::Item& field, const ValueLabels& labe
 // current first, when there is one. False when the click was outside the
 // form or the current field kept the cursor.
 bool double_click_in_form(ui::Form& form, const ui::Event& event);
+
+// The mouse and F2 of the register list and of the field editor, bound in
+// the form's own table: F2, or a left double click inside the form, runs
+// `row_action` on the form; the right button accepts.
+void bind_row_events(ui::Form& form, std::function<void(ui::Form&)> row_action);
 
 }  // namespace grabtune

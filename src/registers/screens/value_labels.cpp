@@ -1,9 +1,11 @@
-// Labels beside register and field values, and their choice list.
+// Labels beside register and field values, their choice list, and the
+// events of the rows.
 #include <algorithm>
 
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "ui/choice_list.hpp"
+#include "ui/events.hpp"
 
 namespace grabtune {
 
@@ -41,6 +43,18 @@ bool double_click_in_form(ui::Form& form, const ui::Event& event) {
     if (!form.window || !ui::window_contains(*form.window, event.row, event.col)) return false;
     ui::Item* target = ui::form_item_at(form, event.row, event.col);
     return target == nullptr || ui::form_move_to(form, target->number);
+}
+
+void bind_row_events(ui::Form& form, std::function<void(ui::Form&)> row_action) {
+    ui::et_rplevnt(ui::key::F2, [row_action](ui::EventContext& context) {
+        row_action(*context.form);
+        return ui::Action::done;
+    }, form.events);
+    ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, [row_action](ui::EventContext& context) {
+        if (double_click_in_form(*context.form, context.event)) row_action(*context.form);
+        return ui::Action::done;
+    }, form.events);
+    ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), form.events);
 }
 
 }  // namespace grabtune
