@@ -4,8 +4,6 @@
 // out of memory shows the editor's memory text and accepts the field.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,42 +12,17 @@
 #include "editor/summary_form.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/timings_form.hpp"
+#include "failing_allocation.hpp"
 #include "files/product_model.hpp"
 #include "ui/form.hpp"
 #include "ui/screen.hpp"
 #include "ui_script.hpp"
 
-namespace {
-
-// While not 0, an allocation of this size fails: the toolkit's form record,
-// the first thing a form's definition allocates.
-std::size_t failing_size = 0;
-// While not 0, the next allocation of at least this size fails, once.
-std::size_t failing_from = 0;
-
-}  // namespace
-
-// Every single-object form of new and delete is replaced, so that each
-// block goes back to the allocator it came from.
-void* operator new(std::size_t size) {
-    if (failing_size != 0 && size == failing_size) throw std::bad_alloc();
-    if (failing_from != 0 && size >= failing_from) {
-        failing_from = 0;
-        throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (failing_size != 0 && size == failing_size) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-
 namespace grabtune {
 namespace {
+
+using test::failing_from;
+using test::failing_size;
 
 bool run_without_memory(EditorSession& session) {
     failing_size = sizeof(ui::Form);
