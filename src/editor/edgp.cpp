@@ -128,7 +128,7 @@ int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::s
     if (mode == 1)
         for (const ChoicePair& pair : pairs)
             if (pair.index != EDGP_NONE) values[pair.index].value = 0;
-    const std::string text(trim_blanks(session.item_text(session.top().current)));
+    const std::string text(trim_blanks(session.item_text(session.current())));
     const ChoicePair* match = nullptr;
     for (const ChoicePair& pair : pairs)
         if (equals_ignoring_case(text, trim_blanks(value_texts[pair.text]))) {
@@ -176,7 +176,7 @@ bool edgp_check_yes_no(EditorSession& session, int item, int& flag) {
 }
 
 int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer) {
-    const std::string& text = session.item_text(session.top().current);
+    const std::string& text = session.item_text(session.current());
     bool accepted = true;
     if (kind == EDGP_NUMBER_TEXT) {
         // A number followed by other characters stays stored and is refused;

@@ -129,7 +129,7 @@ bool timer_sum_passes(EditorSession& session) {
 // The first timer's count, or the second's while the first does not apply
 // (its count is then 0 and the second makes the sum).
 int first_timer_item(const EditorSession& session) {
-    return session.top().items[T0_COUNT].skipped ? T1_COUNT : T0_COUNT;
+    return session.skipped(T0_COUNT) ? T1_COUNT : T0_COUNT;
 }
 
 void open_exposure(EditorSession& session) {

@@ -134,11 +134,10 @@ void rebuild_exposure_texts(EditorSession& session, bool recompute) {
 }
 
 void refresh_exposure_fields(EditorSession& session) {
-    std::vector<ItemState>& items = session.top().items;
-    items[T0_SECONDS].skipped = is_unused_text(items[T0_COUNT].text);
+    session.set_skipped(T0_SECONDS, is_unused_text(session.item_text(T0_COUNT)));
     const bool required = session.run.exposure_required == 1;
-    items[T1_SECONDS].skipped = !required;
-    items[T1_COUNT].skipped = !required;
+    session.set_skipped(T1_SECONDS, !required);
+    session.set_skipped(T1_COUNT, !required);
 }
 
 }  // namespace grabtune

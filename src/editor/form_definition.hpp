@@ -69,8 +69,9 @@ struct ChoiceRows {
 // Each rule reads and writes the session's open form and value set. Every
 // rule is optional.
 struct FormRules {
-    // After the values were copied in: derived flags, working values and the
-    // first texts of every item (the display computation of the opening).
+    // After a sub-form's values were copied in (the summary copies its own
+    // here): derived flags, working values and the first texts of every item
+    // (the display computation of the opening).
     void (*open)(EditorSession&) = nullptr;
     // After every accepted change and when the form starts: every item's
     // text (and form text) from the values. The session then skips the
@@ -89,6 +90,10 @@ struct FormRules {
     bool (*pick)(EditorSession&, int item) = nullptr;
     // On accept, after the fields: -1 passes, else the item the cursor goes to.
     int (*exit_check)(EditorSession&) = nullptr;
+    // On accept, after the exit check passed: the form's values go to where
+    // they came from. Without this rule a sub-form's form copy goes into the
+    // editor copy (unless it shares its parent's values).
+    void (*commit)(EditorSession&) = nullptr;
     // On cancel (ESC answered "y"), before the form closes.
     void (*cancel)(EditorSession&) = nullptr;
 };

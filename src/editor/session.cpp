@@ -1,10 +1,52 @@
 #include "editor/session.hpp"
 
+#include <algorithm>
+
+#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
-#include "editor/summary_form.hpp"
 #include "files/product_model.hpp"
+#include "ui/picture.hpp"
+#include "ui/utf8_input.hpp"
 
 namespace grabtune {
+
+namespace {
+
+std::size_t utf8_length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
+
+// The characters of a UTF-8 text; none when a byte is no part of a valid
+// character (no key gives it).
+std::optional<std::u32string> typed_characters(std::string_view text) {
+    ui::Utf8Assembler assembler;
+    std::u32string characters;
+    std::size_t pending = 0;
+    for (const char byte : text) {
+        char32_t code = 0;
+        ++pending;
+        if (!assembler.feed(static_cast<unsigned char>(byte), code)) continue;
+        if (pending != utf8_length(code)) return std::nullopt;
+        characters.push_back(code);
+        pending = 0;
+    }
+    if (pending != 0) return std::nullopt;
+    return characters;
+}
+
+}  // namespace
+
+std::string field_capacity_picture(const ItemSpec& item) {
+    if (!item.choice) return item.picture;
+    return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, item.picture.size()), 'X');
+}
+
+bool text_fits_field(const ItemSpec& item, std::string_view text) {
+    const std::string picture = field_capacity_picture(item);
+    const std::optional<std::u32string> characters = typed_characters(text);
+    if (!characters || characters->size() > picture.size()) return false;
+    for (std::size_t i = 0; i < characters->size(); ++i)
+        if (!ui::builtin_picture_allows(ui::picture_at(picture, i), (*characters)[i])) return false;
+    return true;
+}
 
 EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
     : model(model_), callbacks(std::move(callbacks_)) {
@@ -14,6 +56,13 @@ EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
 
 ValueSet& EditorSession::values() { return depth() <= 1 ? editor_copy : form_copy; }
 
+int EditorSession::find_item(std::string_view name) const {
+    const std::vector<ItemSpec>& items = form().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (name == items[i].name) return static_cast<int>(i);
+    return -1;
+}
+
 void EditorSession::message(int code, std::string_view text) {
     std::string_view shown = edgp_message_text(code, text);
     // A message ends with at most one line end, which the window drops.
@@ -22,17 +71,25 @@ void EditorSession::message(int code, std::string_view text) {
     if (callbacks.message) callbacks.message(shown);
 }
 
+void EditorSession::report(const ValidationOutcome& outcome) {
+    if (callbacks.report) callbacks.report(outcome);
+}
+
+void EditorSession::progress(std::string_view text) {
+    if (callbacks.progress) callbacks.progress(text);
+}
+
 char EditorSession::ask(const EditorQuestion& question) {
     return callbacks.question ? callbacks.question(question) : question.initial;
 }
 
 void EditorSession::set_text(std::string_view name, std::string value) {
-    for (auto& [key, text] : top().texts)
+    for (auto& [key, text] : stack_.back().texts)
         if (key == name) {
             text = std::move(value);
             return;
         }
-    top().texts.emplace_back(std::string(name), std::move(value));
+    stack_.back().texts.emplace_back(std::string(name), std::move(value));
 }
 
 const std::string* EditorSession::find_text(std::string_view name) const {
@@ -46,27 +103,30 @@ void EditorSession::refresh() {
     if (definition.rules.refresh) definition.rules.refresh(*this);
     for (std::size_t i = 0; i < definition.items.size(); ++i) {
         const ItemSpec& spec = definition.items[i];
-        ItemState& item = top().items[i];
+        ItemState& item = stack_.back().items[i];
         if (spec.kind == ItemKind::field) item.skipped = spec.display_only || is_unused_text(item.text);
         item.changed = false;
     }
     if (definition.rules.skip) definition.rules.skip(*this);
 }
 
+// A sub-form starts on a copy of the editor copy, unless it works on its
+// parent's; the summary, which has no parent form, copies the description
+// in its own opening.
 void EditorSession::push(FormId id) {
     const FormDefinition& definition = form_definition(id);
+    const bool sub_form = is_open();
     OpenForm open;
     open.definition = &definition;
     open.items.resize(definition.items.size());
     stack_.push_back(std::move(open));
-    if (id == FormId::summary) edgp_open_summary(*this);
-    else if (!definition.shares_parent_values) edgp_open_form(*this);
+    if (sub_form && !definition.shares_parent_values) edgp_open_form(*this);
     if (definition.rules.open) definition.rules.open(*this);
     refresh();
     // The cursor starts on the first item it may stop on.
     for (std::size_t i = 0; i < top().items.size(); ++i)
         if (!top().items[i].skipped) {
-            top().current = static_cast<int>(i);
+            stack_.back().current = static_cast<int>(i);
             break;
         }
 }
@@ -92,7 +152,7 @@ Outcome EditorSession::finish(bool accepted) {
 // The field's validation; an accepted field refreshes the form, a refused
 // one keeps its text and the cursor.
 bool EditorSession::check_field(int item) {
-    top().current = item;
+    stack_.back().current = item;
     const FormRules& rules = form().rules;
     bool accepted = rules.check ? rules.check(*this, item) : true;
     if (accepted) refresh();
@@ -104,43 +164,64 @@ bool EditorSession::current_changed() const {
     return open.current < static_cast<int>(open.items.size()) && open.items[open.current].changed;
 }
 
-Outcome EditorSession::move_to(int item) {
-    OpenForm& open = top();
-    if (item != open.current && current_changed() && !check_field(open.current)) return finish(false);
-    open.current = item;
-    return finish(true);
+// The cursor goes to `item` unless the changed field it leaves is refused.
+bool EditorSession::leave_for(int item) {
+    if (item != top().current && current_changed() && !check_field(top().current)) return false;
+    stack_.back().current = item;
+    return true;
 }
 
-Outcome EditorSession::enter_text(int item, std::string text) {
-    top().items[item].text = std::move(text);
-    top().items[item].changed = true;
+Outcome EditorSession::move_to(int item) { return finish(leave_for(item)); }
+
+Outcome EditorSession::type(int item, std::string text) {
+    if (!leave_for(item)) return finish(false);
+    // What no key could give leaves the field as it was.
+    if (!text_fits_field(form().items[item], text)) {
+        message(EDGP_INVALID_VALUE);
+        return finish(false);
+    }
+    ItemState& state = stack_.back().items[item];
+    state.text = std::move(text);
+    state.changed = true;
     return finish(check_field(item));
 }
 
 Outcome EditorSession::press(int item) {
-    top().current = item;
+    if (!leave_for(item)) return finish(false);
     const ItemSpec& spec = form().items[item];
     if (spec.opens) push(*spec.opens);
     return finish(true);
 }
 
+std::optional<Outcome> EditorSession::open(FormId id) {
+    const std::vector<ItemSpec>& items = form().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].opens == id) return press(static_cast<int>(i));
+    return std::nullopt;
+}
+
 std::optional<ChoiceRows> EditorSession::list_rows(int item) {
-    top().current = item;
+    stack_.back().current = item;
     const FormRules& rules = form().rules;
     return rules.choice_list ? rules.choice_list(*this, item) : std::nullopt;
 }
 
-std::optional<ChoiceRows> EditorSession::choice_list(int item, Outcome& outcome) {
-    std::optional<ChoiceRows> rows = list_rows(item);
-    outcome = finish(true);
-    return rows;
+Listing EditorSession::list(int item) {
+    const int cursor = top().current;
+    Listing listing;
+    listing.rows = list_rows(item);
+    stack_.back().current = cursor;
+    listing.messages = finish(true).messages;
+    return listing;
 }
 
 Outcome EditorSession::pick(int item, int row) {
+    if (!leave_for(item)) return finish(false);
     std::optional<ChoiceRows> rows = list_rows(item);
     if (!rows || row < 0 || row >= static_cast<int>(rows->rows.size())) return finish(false);
-    top().items[item].text = rows->rows[row];
-    top().items[item].changed = true;
+    ItemState& state = stack_.back().items[item];
+    state.text = rows->rows[row];
+    state.changed = true;
     const FormRules& rules = form().rules;
     if (!rules.pick) return finish(check_field(item));
     bool accepted = rules.pick(*this, item);
@@ -151,34 +232,38 @@ Outcome EditorSession::pick(int item, int row) {
 bool EditorSession::exit_check_passes() {
     const FormRules& rules = form().rules;
     int refused_at = rules.exit_check ? rules.exit_check(*this) : -1;
-    if (refused_at >= 0) top().current = refused_at;
+    if (refused_at >= 0) stack_.back().current = refused_at;
     return refused_at < 0;
 }
 
-Outcome EditorSession::exit_check() { return finish(exit_check_passes()); }
-
 Outcome EditorSession::accept() {
-    OpenForm& open = top();
-    if (current_changed() && !check_field(open.current)) return finish(false);
-    for (std::size_t i = 0; i < open.items.size(); ++i)
-        if (open.items[i].changed && !check_field(static_cast<int>(i))) return finish(false);
-    const bool passed = exit_check_passes();
-    if (passed) commit();
-    return finish(passed);
+    if (current_changed() && !check_field(top().current)) return finish(false);
+    for (std::size_t i = 0; i < top().items.size(); ++i)
+        if (top().items[i].changed && !check_field(static_cast<int>(i))) return finish(false);
+    if (!exit_check_passes()) return finish(false);
+    commit();
+    pop();
+    return finish(true);
 }
 
 void EditorSession::commit() {
     const FormDefinition& definition = form();
-    if (definition.id == FormId::summary) {
-        update_match_flag(*this);
-        edgp_commit_summary(*this);
-    } else if (!definition.shares_parent_values) {
-        edgp_commit_form(*this);
-    }
-    pop();
+    if (definition.rules.commit) definition.rules.commit(*this);
+    else if (!definition.shares_parent_values) edgp_commit_form(*this);
 }
 
-void EditorSession::cancel() {
+Outcome EditorSession::cancel() {
+    EditorQuestion question;
+    question.lines = {EDITOR_QUIT_QUESTION};
+    question.initial = 'y';
+    question.yes_no = true;
+    const char answer = ask(question);
+    if (answer != 'y' && answer != 'Y') return finish(false);
+    abandon();
+    return finish(true);
+}
+
+void EditorSession::abandon() {
     if (form().rules.cancel) form().rules.cancel(*this);
     pop();
 }

@@ -4,11 +4,15 @@
 // and offers the operations a user performs on the open form. Each returns
 // what happened; messages, the validation report and questions also reach
 // the front end through its callbacks the moment they arise, so the
-// terminal shows them in order and a script prints them in order.
+// terminal shows them in order and a script prints them in order. Every
+// front end (the terminal's screen runner, `dcftool edit`, the tests) uses
+// these operations, so a user's action runs one procedure whatever the front
+// end.
 #pragma once
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +34,9 @@ inline constexpr const char* EDITOR_QUIT_QUESTION =
 struct EditorQuestion {
     std::vector<std::string> lines;
     char initial = 'A';              // the answer field's first content
+    // Answered by one key, 'y' or 'n', in the toolkit's confirmation window
+    // (the quit question) instead of an answer field.
+    bool yes_no = false;
     // The dialog on the screen, border included; a height of 0 sizes and
     // centres it on its lines. The lines start at interior row 1, column 3.
     int row = 0;
@@ -42,6 +49,9 @@ struct EditorCallbacks {
     std::function<void(std::string_view)> message;                  // one error-window message
     std::function<void(const ValidationOutcome&)> report;           // the validation report
     std::function<char(const EditorQuestion&)> question;            // returns the answer
+    // A progress text for the open form's message line while a validation
+    // runs; an empty text puts the form's own line back.
+    std::function<void(std::string_view)> progress;
 };
 
 // What one operation did.
@@ -49,6 +59,12 @@ struct Outcome {
     bool accepted = true;
     std::vector<std::string> messages;  // in the order shown
     int item = -1;                      // the item the cursor is on afterwards
+};
+
+// The rows of an item's list and what listing it showed.
+struct Listing {
+    std::optional<ChoiceRows> rows;     // none: no list of the form's own
+    std::vector<std::string> messages;
 };
 
 struct ItemState {
@@ -85,56 +101,72 @@ public:
     EditorRunValues run;
     EditorCallbacks callbacks;
 
-    // The stack of open forms; empty while the editor is closed.
+    // The stack of open forms, empty while the editor is closed. Only the
+    // operations below open and close forms and move the cursor.
     bool is_open() const { return !stack_.empty(); }
     int depth() const { return static_cast<int>(stack_.size()); }
-    OpenForm& top() { return stack_.back(); }
     const OpenForm& top() const { return stack_.back(); }
     const FormDefinition& form() const { return *stack_.back().definition; }
+    // The item of the open form with that script name; -1 when none.
+    int find_item(std::string_view name) const;
     // The value set the open form works on: the summary's editor copy, a
     // sub-form's form copy.
     ValueSet& values();
 
+    // What a user does on the open form. An operation that moves the cursor
+    // to another item first checks the changed field it leaves, as the
+    // cursor keys do; a refusal there keeps the cursor and ends it.
     // Opens the summary on a copy of the description.
     void open_summary();
-    // Moves the cursor to `item` as the cursor keys would: a changed current
-    // field is checked first, and a refusal keeps the cursor.
     Outcome move_to(int item);
-    // Replaces the item's content (the cursor is on it) and checks it as
-    // leaving the field does.
-    Outcome enter_text(int item, std::string text);
-    // Presses a push button (the cursor is on it): a button of a sub-form
-    // opens it on top.
+    // Types `text` into the field (its content replaced) and leaves it: the
+    // field's picture refuses what a user could not type, then the field's
+    // check runs.
+    Outcome type(int item, std::string text);
+    // Presses a push button: a button of a sub-form opens it on top.
     Outcome press(int item);
-    // The rows of the item's F2 list; none: no list of the form's own.
-    std::optional<ChoiceRows> choice_list(int item, Outcome& outcome);
-    // Row `row` (from 0) of the item's list becomes its content and is checked.
+    // Presses the open form's button that opens form `id`; none when no
+    // button of the open form opens it.
+    std::optional<Outcome> open(FormId id);
+    // The rows of the item's F2 list; the cursor stays where it is.
+    Listing list(int item);
+    // Row `row` (from 0) of the item's list becomes its content and is
+    // checked; a row the list does not have is refused without a message.
     Outcome pick(int item, int row);
-    // F10 as a whole: the current field, every changed field, the exit check,
-    // then the commit and the form closes. Refused: the form stays open.
+    // F10: the current field, every changed field, the exit check; then the
+    // form's values go back and the form closes. Refused: the form stays
+    // open, the cursor where the refusal put it.
     Outcome accept();
-    // The pieces of accept for a front end that checks the fields itself:
-    // the exit check (cursor placed on refusal), then the commit.
-    Outcome exit_check();
-    void commit();
-    // ESC answered "y": the form closes, its copy dropped.
-    void cancel();
+    // ESC: asks the quit question; "y" closes the form, its changes dropped.
+    Outcome cancel();
+    // Closes the open form as a confirmed cancel does, without asking: for a
+    // front end that could not show it.
+    void abandon();
 
     // For the forms' rules.
     void message(int code, std::string_view text = {});
-    std::string& item_text(int item) { return top().items[item].text; }
+    void report(const ValidationOutcome& outcome);
+    void progress(std::string_view text);
+    char ask(const EditorQuestion& question);
+    // The item a check or a list runs for, the cursor's item otherwise.
+    int current() const { return top().current; }
+    std::string& item_text(int item) { return stack_.back().items[item].text; }
+    bool skipped(int item) const { return top().items[item].skipped; }
+    void set_skipped(int item, bool skipped) { stack_.back().items[item].skipped = skipped; }
     void set_text(std::string_view name, std::string value);
     const std::string* find_text(std::string_view name) const;
-    char ask(const EditorQuestion& question);
-    // Runs the open form's refresh, then skips every field showing "unused".
-    void refresh();
+    std::any& state() { return stack_.back().state; }
 
 private:
     void push(FormId id);
     void pop();
+    // Runs the open form's refresh, then skips every field showing "unused".
+    void refresh();
     bool check_field(int item);
+    bool leave_for(int item);
     // The form's exit check; a refusal places the cursor where it says.
     bool exit_check_passes();
+    void commit();
     bool current_changed() const;
     std::optional<ChoiceRows> list_rows(int item);
     Outcome finish(bool accepted);
@@ -142,5 +174,13 @@ private:
     std::vector<OpenForm> stack_;
     Outcome outcome_;  // of the operation running
 };
+
+// Whether a user could type `text` into a field of this picture: no more
+// characters than it holds (UTF-8, a character each), each one its picture
+// character lets in. A choice field holds every text its list offers.
+bool text_fits_field(const ItemSpec& item, std::string_view text);
+// The picture a field is given on the terminal: its own, and for a choice
+// field one that holds every value text whole.
+std::string field_capacity_picture(const ItemSpec& item);
 
 }  // namespace grabtune

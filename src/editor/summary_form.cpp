@@ -75,10 +75,13 @@ bool vertical_timing_agrees(EditorSession& session) {
     return false;
 }
 
+// Every rule on the editor copy, the progress on the form's message line
+// and the report shown; the form's own line comes back afterwards.
 bool full_validation_passes(EditorSession& session) {
-    if (!description_has_errors) return true;
-    ValidationOutcome outcome = validate_description(session.model, session.editor_copy);
-    if (session.callbacks.report) session.callbacks.report(outcome);
+    const ValidationOutcome outcome = validate_description(
+        session.model, session.editor_copy, [&session](std::string_view text) { session.progress(text); });
+    session.progress({});
+    session.report(outcome);
     if (outcome.count == 0) {
         description_has_errors = 0;
         return true;
@@ -148,10 +151,12 @@ FormDefinition make_summary() {
     form.background = {{3, 4, "Video signal type:"}, {5, 3, "", 42}, {7, 4, "Video timings:"},
                        {9, 4, "Pixel clock:"},       {11, 4, "Synchronisation:"}, {13, 3, "", 42},
                        {15, 4, "Exposure:"},         {17, 4, "Grab type:"}};
+    form.rules.open = open_summary;
     form.rules.refresh = rebuild_summary_texts;
     form.rules.check = check_camera_type;
     form.rules.choice_list = summary_choice_list;
     form.rules.exit_check = check_summary_on_accept;
+    form.rules.commit = commit_summary;
     return form;
 }
 
@@ -178,14 +183,27 @@ bool check_camera_type(EditorSession& session, int) {
     return edgp_check_choice(session, session.editor_copy, 1, camera_type_flags) == 1;
 }
 
+// The consistency checks of the accept judge a few relations only; a
+// description they pass may still break a rule of its own, and would then be
+// saved as if sound. So the whole validation runs last, unless it ran first
+// (a description loaded with errors) and passed.
 int check_summary_on_accept(EditorSession& session) {
-    const int stay = session.top().current;
-    if (!full_validation_passes(session)) return stay;
+    const int stay = session.current();
+    const bool validated_first = description_has_errors != 0;
+    if (validated_first && !full_validation_passes(session)) return stay;
     if (!edgp_check_param_hint(session, gp::VDT_NOVERT, session.editor_copy, HINT_VIDEO_TIMINGS)) return stay;
     if (!vertical_timing_agrees(session)) return stay;
     for (const RuleHint& rule : accept_rules)
         if (!edgp_check_param_hint(session, rule.param, session.editor_copy, rule.hint)) return stay;
+    if (!validated_first && !full_validation_passes(session)) return stay;
     return -1;
+}
+
+void open_summary(EditorSession& session) { edgp_open_summary(session); }
+
+void commit_summary(EditorSession& session) {
+    update_match_flag(session);
+    edgp_commit_summary(session);
 }
 
 void update_match_flag(EditorSession& session) {

@@ -34,5 +34,9 @@ int check_summary_on_accept(EditorSession& session);
 // Just before the commit: the description's GEN_MATCH_HW becomes 0 when any
 // other value changed (its registers no longer follow), else keeps its value.
 void update_match_flag(EditorSession& session);
+// The summary's own copies: the description into the editor copy when it
+// opens; on accept the match flag, then the editor copy into the description.
+void open_summary(EditorSession& session);
+void commit_summary(EditorSession& session);
 
 }  // namespace grabtune

@@ -30,11 +30,11 @@ void open_detail_form(EditorSession& session) {
     SyncDetailState state;
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) state.values[i] = session.form_copy[i].value;
     state.other_outputs_required = session.run.other_outputs_required;
-    session.top().state = state;
+    session.state() = state;
 }
 
 void cancel_detail_form(EditorSession& session) {
-    const SyncDetailState& state = std::any_cast<SyncDetailState&>(session.top().state);
+    const SyncDetailState& state = std::any_cast<SyncDetailState&>(session.state());
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) session.form_copy[i].value = state.values[i];
     session.run.other_outputs_required = state.other_outputs_required;
 }

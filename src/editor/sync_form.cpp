@@ -28,12 +28,12 @@ struct SyncFormState {
 };
 
 void open_sync_form(EditorSession& session) {
-    session.top().state = SyncFormState{session.run.other_outputs_required};
+    session.state() = SyncFormState{session.run.other_outputs_required};
     derive_other_outputs_flag(session);
 }
 
 void cancel_sync_form(EditorSession& session) {
-    session.run.other_outputs_required = std::any_cast<SyncFormState&>(session.top().state).other_outputs_required;
+    session.run.other_outputs_required = std::any_cast<SyncFormState&>(session.state()).other_outputs_required;
 }
 
 bool refuse(EditorSession& session) {
@@ -271,7 +271,7 @@ std::optional<ChoiceRows> sync_choice_list(EditorSession& session, int item) {
 
 int check_sync_on_accept(EditorSession& session) {
     const ValueSet& values = session.form_copy;
-    const int stay = session.top().current;
+    const int stay = session.current();
     const bool kind_passed = edgp_check_param(session, gp::SYC_DIG, values) == 1;
     if (directions_missing(values, kind_passed)) session.message(EDGP_GIVEN_TEXT, HINT_DIGITAL_SIGNAL);
     if (!kind_passed) return stay;

@@ -244,7 +244,7 @@ ChoiceRows vertical_type_rows_for(const ValueSet& values) {
 }  // namespace
 
 void open_timings(EditorSession& session) {
-    session.top().state = TimingsState{};
+    session.state() = TimingsState{};
     compute_timings(session, 0);
 }
 

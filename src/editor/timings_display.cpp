@@ -105,7 +105,7 @@ void refresh_form_texts(EditorSession& session) {
 }  // namespace
 
 TimingsState& timings_state(EditorSession& session) {
-    return std::any_cast<TimingsState&>(session.top().state);
+    return std::any_cast<TimingsState&>(session.state());
 }
 
 LineCounts horizontal_counts(const EditorSession& session) {

@@ -204,6 +204,9 @@ bool form_check_field(Form& form, Item& item);
 void message_line_write(Form& form, std::string_view text);
 // A window with `text` (lines split at "\n") until a key or button press.
 void show_error(std::string_view text);
+// A yes/no question (QUIT_QUESTION before a form quits) in a window of its
+// own: true for 'y', false for 'n'; any other key beeps.
+bool confirm(std::string_view question);
 
 // The kit's choice list of the current field (F2): the chosen row replaces
 // the field's text and is checked at once. Returns the chosen row or -1.

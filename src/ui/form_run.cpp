@@ -91,24 +91,8 @@ void accept(Form& form) {
     form.exit_code = FM_ACCEPT;
 }
 
-bool confirm_quit() {
-    int width = static_cast<int>(std::string_view(QUIT_QUESTION).size()) + 4;
-    auto window = window_open(WindowSpec{11, (SCREEN_COLS - width) / 2, 3, width, Border::single_line, true,
-                                         {}, false, Attr::error, Attr::error});
-    window_write(*window, 0, 1, QUIT_QUESTION, Attr::error);
-    window_show(*window);
-    screen_cursor(-1, -1);
-    for (;;) {
-        screen_refresh();
-        Event event = wait_for_press();
-        if (event.code == 'y' || event.code == 'Y') return true;
-        if (event.code == 'n' || event.code == 'N') return false;
-        screen_beep();
-    }
-}
-
 void quit(Form& form) {
-    if (form.quit_confirmation && !confirm_quit()) return;
+    if (form.quit_confirmation && !confirm(QUIT_QUESTION)) return;
     form.exit_requested = true;
     form.exit_code = FM_CANCEL;
 }
@@ -205,6 +189,22 @@ void perform(Form& form, Action action, const Event& event) {
 }
 
 }  // namespace
+
+bool confirm(std::string_view question) {
+    int width = static_cast<int>(question.size()) + 4;
+    auto window = window_open(WindowSpec{11, (SCREEN_COLS - width) / 2, 3, width, Border::single_line, true,
+                                         {}, false, Attr::error, Attr::error});
+    window_write(*window, 0, 1, question, Attr::error);
+    window_show(*window);
+    screen_cursor(-1, -1);
+    for (;;) {
+        screen_refresh();
+        Event event = wait_for_press();
+        if (event.code == 'y' || event.code == 'Y') return true;
+        if (event.code == 'n' || event.code == 'N') return false;
+        screen_beep();
+    }
+}
 
 bool item_selectable(const Item& item) { return !item.skip && !item.display_only; }
 

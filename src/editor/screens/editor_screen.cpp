@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 
-#include "camera/value_texts.hpp"
 #include "editor/screens/edgp.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"
@@ -27,8 +27,11 @@ public:
     FormScreen(EditorSession& session) : session_(session), definition_(session.form()) {}
 
     void build();
-    // FM_ACCEPT or FM_CANCEL.
+    // FM_ACCEPT or FM_CANCEL; the session has then closed the form, unless
+    // the kit ended it some other way.
     int run();
+    // A progress text on the message line; empty: the current item's line.
+    void show_progress(std::string_view text);
 
 private:
     void define_item(int number);
@@ -36,12 +39,15 @@ private:
     void bind_keys();
     // The session's texts, skipped items and displays onto the form.
     void sync();
+    // The session's cursor to the kit's: the kit has checked the field it
+    // left, so the session has none to check.
     void follow_cursor() {
-        if (ui::Item* item = ui::form_current(*form_)) session_.top().current = item->number;
+        if (ui::Item* item = ui::form_current(*form_)) session_.move_to(item->number);
     }
     int validate(int number, ui::Item& item);
     int press(int number);
     int exit_check();
+    ui::Action quit();
     ui::Action list_action(const ui::Event& event);
 
     EditorSession& session_;
@@ -55,7 +61,8 @@ void FormScreen::build() {
     const FormDefinition& d = definition_;
     form_ = ui::fm_def(d.row, d.col, d.height, d.width, ui::Attr::normal, ui::Border::double_line, d.title);
     ui::sw_shad(*form_);
-    ui::sfm_opt(*form_, ui::FormOption::quit_confirmation, true);
+    // The session asks the quit question (quit()).
+    ui::sfm_opt(*form_, ui::FormOption::quit_confirmation, false);
     ui::sfm_opt(*form_, ui::FormOption::auto_exit, false);
     texts_.assign(d.items.size(), std::string());
     for (int i = 0; i < static_cast<int>(d.items.size()); ++i) define_item(i);
@@ -72,13 +79,6 @@ void FormScreen::build() {
     ui::message_line_write(*form_, d.message_line);
 }
 
-// A choice field holds every text its list can offer, whole: its capacity is
-// that of the longest value text, shown within the picture's width.
-std::string capacity_picture(const ItemSpec& spec) {
-    if (!spec.choice) return spec.picture;
-    return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, spec.picture.size()), 'X');
-}
-
 void FormScreen::define_item(int number) {
     const ItemSpec& spec = definition_.items[number];
     ui::Item* item = nullptr;
@@ -87,7 +87,7 @@ void FormScreen::define_item(int number) {
             return press(number);
         });
     } else {
-        item = ui::fld_def(*form_, spec.row, spec.col, spec.prompt, spec.position, capacity_picture(spec),
+        item = ui::fld_def(*form_, spec.row, spec.col, spec.prompt, spec.position, field_capacity_picture(spec),
                            &texts_[number]);
         item->display_width = static_cast<int>(spec.picture.size());
         item->validation = [this, number](ui::Form&, ui::Item& field) { return validate(number, field); };
@@ -131,7 +131,7 @@ void FormScreen::sync() {
 
 int FormScreen::validate(int number, ui::Item& item) {
     // A refusal keeps the cursor in the field: the kit sees the 0.
-    Outcome outcome = session_.enter_text(number, ui::fld_get(item));
+    Outcome outcome = session_.type(number, ui::fld_get(item));
     sync();
     return outcome.accepted ? 1 : 0;
 }
@@ -147,13 +147,33 @@ int FormScreen::press(int number) {
     return ui::PB_STAY;
 }
 
+// F10 after the kit checked the fields: the session's accept, as a script's.
+// An accepted form is closed and its values gone back; the screen then shows
+// nothing of the session's new top form, which is another screen's.
 int FormScreen::exit_check() {
     follow_cursor();
-    Outcome outcome = session_.exit_check();
-    sync();
+    Outcome outcome = session_.accept();
     if (outcome.accepted) return 1;
+    sync();
     ui::sfm_nextitem(outcome.item, *form_);
     return 0;
+}
+
+// ESC: the session's quit question; the kit ends the form when it was closed.
+ui::Action FormScreen::quit() {
+    const int depth = session_.depth();
+    session_.cancel();
+    return session_.depth() < depth ? ui::Action::quit : ui::Action::done;
+}
+
+void FormScreen::show_progress(std::string_view text) {
+    if (!text.empty()) {
+        ui::message_line_write(*form_, text);
+        return;
+    }
+    const ui::Item* item = ui::form_current(*form_);
+    ui::message_line_write(*form_, item != nullptr ? item_message_line(definition_, definition_.items[item->number])
+                                                  : definition_.message_line);
 }
 
 ui::WindowSpec list_window(const ui::ChoiceList& list, const ChoiceRows& rows, const ui::Form& form,
@@ -180,14 +200,14 @@ ui::Action FormScreen::list_action(const ui::Event& event) {
     ui::Item* item = ui::form_current(*form_);
     if (item == nullptr) return ui::Action::done;
     const int number = item->number;
-    Outcome listed;
-    std::optional<ChoiceRows> rows = session_.choice_list(number, listed);
-    if (!rows) return ui::Action::standard;
-    ui::ChoiceList list{rows->rows, rows->width};
+    Listing listing = session_.list(number);
+    if (!listing.rows) return ui::Action::standard;
+    const ChoiceRows& rows = *listing.rows;
+    ui::ChoiceList list{rows.rows, rows.width};
     int start = 0;
     for (int i = 0; i < static_cast<int>(list.rows.size()); ++i)
         if (equals_ignoring_case(list.rows[i], ui::fld_get(*item))) start = i;
-    const int chosen = ui::choice_list_popup(list, list_window(list, *rows, *form_, *item), start);
+    const int chosen = ui::choice_list_popup(list, list_window(list, rows, *form_, *item), start);
     if (chosen >= 0) {
         session_.pick(number, chosen);
         sync();
@@ -205,22 +225,29 @@ void FormScreen::bind_keys() {
     ui::et_rplevnt(ui::key::F2, list, table);
     if (definition_.double_click_lists) ui::et_rplevnt(ui::mouse::LEFT_DOUBLE, list, table);
     ui::et_rplevnt(ui::mouse::RIGHT_PRESS, ui::kit_action(ui::Action::accept), table);
+    ui::et_rplevnt(ui::key::ESC, [this](ui::EventContext&) { return quit(); }, table);
 }
+
+// The screen of the form on top, which progress texts go to.
+FormScreen* running_screen = nullptr;
 
 int FormScreen::run() {
     bind_keys();
+    FormScreen* const below = std::exchange(running_screen, this);
     const int result = ui::fm_proc(0, *form_);
+    running_screen = below;
     ui::fm_free(form_);
     return result;
 }
 
 // Closes every form above `depth` and the form at it, without commits.
 void close_to(EditorSession& session, int depth) {
-    while (session.depth() >= depth && session.is_open()) session.cancel();
+    while (session.depth() >= depth && session.is_open()) session.abandon();
 }
 
 char ask_in_dialog(const EditorQuestion& question) {
     if (question.lines.empty()) return question.initial;
+    if (question.yes_no) return ui::confirm(question.lines.front()) ? 'y' : 'n';
     int width = question.width, height = question.height, row = question.row, col = question.col;
     if (height == 0) {
         for (const std::string& line : question.lines) width = std::max(width, static_cast<int>(line.size()) + 8);
@@ -243,19 +270,22 @@ char ask_in_dialog(const EditorQuestion& question) {
     return answer.empty() ? ' ' : answer[0];
 }
 
-void show_report(const ValidationOutcome& outcome) {
-    if (outcome.status == ST_NO_MEMORY) show_form_message(nullptr, 2, VALIDATION_MEMORY_MESSAGE);
-    else if (outcome.count > 0) show_validation_report(outcome.report);
-}
-
 }  // namespace
 
+EditorCallbacks terminal_editor_callbacks() {
+    return EditorCallbacks{
+        .message = [](std::string_view text) { edgp_message(EDGP_GIVEN_TEXT, text, nullptr); },
+        .report = [](const ValidationOutcome& outcome) { show_validation_outcome(nullptr, outcome); },
+        .question = ask_in_dialog,
+        .progress =
+            [](std::string_view text) {
+                if (running_screen != nullptr) running_screen->show_progress(text);
+            },
+    };
+}
+
 EditorSession& terminal_editor_session() {
-    static EditorSession session(product_model(), EditorCallbacks{
-        [](std::string_view text) { edgp_message(EDGP_GIVEN_TEXT, text, nullptr); },
-        show_report,
-        ask_in_dialog,
-    });
+    static EditorSession session(product_model(), terminal_editor_callbacks());
     return session;
 }
 
@@ -265,8 +295,7 @@ bool run_editor_form(EditorSession& session) {
     const bool ran = run_guarded(memory_text, [&session, depth] {
         FormScreen screen(session);
         screen.build();
-        if (screen.run() == ui::FM_ACCEPT && session.depth() == depth) session.commit();
-        else close_to(session, depth);
+        if (screen.run() != ui::FM_ACCEPT) close_to(session, depth);
     });
     if (!ran) close_to(session, depth);
     return ran;

@@ -9,6 +9,10 @@
 
 namespace grabtune {
 
+// The terminal as a session's front end: the error window, the validation
+// report, the question dialogs and the running form's message line.
+EditorCallbacks terminal_editor_callbacks();
+
 // The session of the terminal program: one for the whole run, on the
 // product model, with the error window, the validation report and the
 // question dialog as its front end.

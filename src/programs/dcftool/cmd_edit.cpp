@@ -76,16 +76,13 @@ std::pair<std::string, std::string> first_word_and_rest(const std::string& line)
     return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-// The item of a form by number (from 0) or by name; -1 when none.
-int find_item(const FormDefinition& form, const std::string& word) {
-    const int count = static_cast<int>(form.items.size());
+// The item of the open form by number (from 0) or by name; -1 when none.
+int find_item(const EditorSession& session, const std::string& word) {
     if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos && word.size() < 4) {
         const int number = std::stoi(word);
-        return number < count ? number : -1;
+        return number < static_cast<int>(session.form().items.size()) ? number : -1;
     }
-    for (int i = 0; i < count; ++i)
-        if (word == form.items[i].name) return i;
-    return -1;
+    return session.find_item(word);
 }
 
 class ScriptRunner {
@@ -100,7 +97,7 @@ private:
     EditorCallbacks callbacks();
     int usage_error(int line_number, const std::string& what);
     int item_argument(const std::string& word, int line_number);
-    void note(const Outcome& outcome, int item);
+    void note(const Outcome& outcome);
     bool move_to(int item);
     void print_values();
     int open_form(const std::string& name, int line_number);
@@ -122,8 +119,9 @@ EditorCallbacks ScriptRunner::callbacks() {
     callbacks.report = [](const ValidationOutcome& outcome) { print_report(outcome, "report: "); };
     callbacks.question = [this](const EditorQuestion& question) {
         for (const std::string& line : question.lines) std::printf("question: %s\n", trim_right(line).c_str());
+        // The quit question is the script's "cancel", which answers it "y".
         char answer = question.initial;
-        if (!answers_.empty()) {
+        if (!question.yes_no && !answers_.empty()) {
             answer = answers_.front();
             answers_.pop_front();
         }
@@ -139,24 +137,23 @@ int ScriptRunner::usage_error(int line_number, const std::string& what) {
 }
 
 int ScriptRunner::item_argument(const std::string& word, int line_number) {
-    int item = find_item(session_.form(), word);
+    int item = find_item(session_, word);
     if (item < 0) usage_error(line_number, "no item " + word + " in form " + session_.form().name);
     return item;
 }
 
-// A refused field keeps the cursor; a refused accept names where it went.
-void ScriptRunner::note(const Outcome& outcome, int item) {
+// A refused field keeps the cursor: the refusal names the field it is on.
+void ScriptRunner::note(const Outcome& outcome) {
     if (outcome.accepted) return;
     failed_ = true;
-    std::printf("refused %s\n", session_.form().items[item].name);
+    std::printf("refused %s\n", session_.form().items[outcome.item].name);
 }
 
 // The cursor to `item` as the cursor keys take it; false when the field it
 // leaves refuses (noted on that field).
 bool ScriptRunner::move_to(int item) {
-    const int from = session_.top().current;
     const Outcome moved = session_.move_to(item);
-    note(moved, from);
+    note(moved);
     return moved.accepted;
 }
 
@@ -168,13 +165,10 @@ void ScriptRunner::print_values() {
 
 int ScriptRunner::open_form(const std::string& name, int line_number) {
     const std::optional<FormId> id = find_form(name);
-    const auto& items = session_.form().items;
-    for (int i = 0; id && i < static_cast<int>(items.size()); ++i) {
-        if (items[i].opens != id) continue;
-        if (move_to(i)) session_.press(i);
-        return 0;
-    }
-    return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
+    const std::optional<Outcome> opened = id ? session_.open(*id) : std::nullopt;
+    if (!opened) return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
+    note(*opened);
+    return 0;
 }
 
 int ScriptRunner::set_item(const std::string& rest, int line_number) {
@@ -184,8 +178,7 @@ int ScriptRunner::set_item(const std::string& rest, int line_number) {
     const ItemSpec& spec = session_.form().items[item];
     if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
-    if (move_to(item))
-        note(session_.enter_text(item, text), item);
+    note(session_.type(item, text));
     return 0;
 }
 
@@ -198,29 +191,24 @@ int ScriptRunner::pick_item(const std::string& rest, int line_number) {
     if (session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
     if (!move_to(item)) return 0;
-    Outcome listed;
-    std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
+    const Listing listing = session_.list(item);
     const int row = std::stoi(row_word);
-    if (!rows || row < 1 || row > static_cast<int>(rows->rows.size()))
+    if (!listing.rows || row < 1 || row > static_cast<int>(listing.rows->rows.size()))
         return usage_error(line_number, "no row " + row_word + " in the list of " + session_.form().items[item].name);
-    note(session_.pick(item, row - 1), item);
+    note(session_.pick(item, row - 1));
     return 0;
 }
 
 int ScriptRunner::list_item(const std::string& word, int line_number) {
     const int item = item_argument(word, line_number);
     if (item < 0) return 2;
-    // The list opens on the item without moving the form's cursor.
-    const int current = session_.top().current;
-    Outcome listed;
-    std::optional<ChoiceRows> rows = session_.choice_list(item, listed);
-    session_.top().current = current;
-    if (!rows) {
+    const Listing listing = session_.list(item);
+    if (!listing.rows) {
         std::printf("no list\n");
         return 0;
     }
-    for (std::size_t i = 0; i < rows->rows.size(); ++i)
-        std::printf("%zu: %s\n", i + 1, trim_right(rows->rows[i]).c_str());
+    for (std::size_t i = 0; i < listing.rows->rows.size(); ++i)
+        std::printf("%zu: %s\n", i + 1, trim_right(listing.rows->rows[i]).c_str());
     return 0;
 }
 
@@ -238,10 +226,7 @@ void ScriptRunner::accept() {
     std::printf("not accepted %s %s\n", form.c_str(), session_.form().items[outcome.item].name);
 }
 
-void ScriptRunner::cancel() {
-    std::printf("question: %s\nanswer: y\n", EDITOR_QUIT_QUESTION);
-    session_.cancel();
-}
+void ScriptRunner::cancel() { session_.cancel(); }
 
 int ScriptRunner::run(const std::string& line, int line_number) {
     const auto [command, rest] = first_word_and_rest(line);

@@ -11,14 +11,14 @@ namespace {
 constexpr int FIRST_REPORT_ROW = 4;
 constexpr int PRESS_ROW = 14;
 
-void show_outcome(ui::Form* form, const ValidationOutcome& outcome) {
+}  // namespace
+
+void show_validation_outcome(ui::Form* form, const ValidationOutcome& outcome) {
     if (outcome.status == ST_NO_MEMORY)
-        show_form_message(form, 2, "Insufficient memory to validate the configuration file values!!");
+        show_form_message(form, 2, VALIDATION_MEMORY_MESSAGE);
     else if (outcome.count > 0)
         show_validation_report(outcome.report);
 }
-
-}  // namespace
 
 int show_validation_report(std::string_view report) {
     auto window = ui::window_open(
@@ -47,14 +47,14 @@ ProgressSink form_progress(ui::Form* form) {
 
 int validate_description(ui::Form* form, const ProductModel& model, const ValueSet& values) {
     ValidationOutcome outcome = validate_description(model, values, form_progress(form));
-    show_outcome(form, outcome);
+    show_validation_outcome(form, outcome);
     return outcome.count;
 }
 
 DcfValidationHooks dcf_validation_hooks(ui::Form* form) {
     DcfValidationHooks hooks;
     hooks.progress = form_progress(form);
-    hooks.finished = [form](const ValidationOutcome& outcome) { show_outcome(form, outcome); };
+    hooks.finished = [form](const ValidationOutcome& outcome) { show_validation_outcome(form, outcome); };
     return hooks;
 }
 

@@ -17,6 +17,11 @@ struct Form;
 // returns 1.
 int show_validation_report(std::string_view report);
 
+// What a validation found: the report window, or the memory message on the
+// message line of `form` (the status line without one); nothing when it
+// found nothing.
+void show_validation_outcome(ui::Form* form, const ValidationOutcome& outcome);
+
 // Progress texts on the message line of `form` (the status line without one).
 ProgressSink form_progress(ui::Form* form);
 
