@@ -24,7 +24,7 @@ ProductModel sample_model(const std::string& product, const std::string& dcf, be
 void accepted_changes(benchmark::State& state, EditorSession& session, int item, const std::string (&texts)[2]) {
     std::size_t turn = 0;
     for (auto _ : state) {
-        Outcome outcome = session.enter_text(item, texts[turn++ % 2]);
+        Outcome outcome = session.type(item, texts[turn++ % 2]);
         if (!outcome.accepted) state.SkipWithError("a change was refused");
         benchmark::DoNotOptimize(outcome);
     }

@@ -7,7 +7,7 @@
 #include "editor/exposure_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "form_session_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -49,12 +49,12 @@ Changes triggered(Changes extra = {}) {
     return changes;
 }
 
-FormSession exposure_form(const Options& options, const Changes& changes) {
-    return FormSession(options, changes, summary_item::EXPOSURE);
+EditorDriver exposure_form(const Options& options, const Changes& changes) {
+    return EditorDriver(in_code(options), FormId::exposure, changes);
 }
 
 TEST(ExposureForm, TheSecondsStayWhenTheDividerChangesAndTheCountsFollow) {
-    FormSession form = exposure_form(exposure_product(), periodic());
+    EditorDriver form = exposure_form(exposure_product(), periodic());
     form.set_ok(CLOCK_USED, "bclk / 4");
     EXPECT_DOUBLE_EQ(form.session.run.exposure_clock_hz, 6.25e6);
     form.set_ok(T0_SECONDS, "0.001");
@@ -74,7 +74,7 @@ TEST(ExposureForm, TheSecondsStayWhenTheDividerChangesAndTheCountsFollow) {
 }
 
 TEST(ExposureForm, OpeningShowsTheStoredCountsAndTheirSeconds) {
-    FormSession form = exposure_form(exposure_product(), periodic({{gp::EXP_OUT_T0, 2500}, {gp::EXP_OUT_T1, 7}}));
+    EditorDriver form = exposure_form(exposure_product(), periodic({{gp::EXP_OUT_T0, 2500}, {gp::EXP_OUT_T1, 7}}));
     EXPECT_EQ(form.text(REQUIRED), "yes");
     EXPECT_EQ(form.text(CLOCK_TYPE), "synchr. to pixel clk");
     EXPECT_EQ(form.text(CLOCK_USED), "bclk / 1");
@@ -89,7 +89,7 @@ TEST(ExposureForm, OpeningShowsTheStoredCountsAndTheirSeconds) {
 }
 
 TEST(ExposureForm, NotRequiredClearsEveryExposureFlagAndBothTimers) {
-    FormSession form = exposure_form(
+    EditorDriver form = exposure_form(
         exposure_product(), triggered({{gp::EXP_OUT_DLYD, 1}, {gp::EXP_OUT_T0, 50}, {gp::EXP_CLK_DVED, 1},
                                        {gp::EXP_CLK_DIVF, 3}}));
     EXPECT_EQ(form.text(CLOCK_USED), "bclk / 8");
@@ -100,12 +100,12 @@ TEST(ExposureForm, NotRequiredClearsEveryExposureFlagAndBothTimers) {
     for (int item : {CLOCK_TYPE, CLOCK_USED, MODE, TRIGGER_SOURCE, OUTPUT_POLARITY, DELAYED, T0_COUNT})
         EXPECT_EQ(form.text(item), "unused") << item;
     EXPECT_EQ(form.text(T1_SECONDS), "0");
-    EXPECT_TRUE(form.session.accept().accepted);
+    EXPECT_TRUE(form.accept().accepted);
     EXPECT_EQ(form.session.item_text(summary_item::EXPOSURE), "not used            ");
 }
 
 TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
-    FormSession form = exposure_form(exposure_product(), {{gp::PCK_FREQ, 25000000}});
+    EditorDriver form = exposure_form(exposure_product(), {{gp::PCK_FREQ, 25000000}});
     EXPECT_EQ(form.text(CLOCK_TYPE), "unused");
     form.set_ok(REQUIRED, "yes");
     EXPECT_EQ(form.text(CLOCK_TYPE), "unknown");
@@ -118,7 +118,7 @@ TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
     form.set_ok(T1_SECONDS, "0.0003");
     EXPECT_EQ(form.value(gp::EXP_OUT_T0), 5000u);
     EXPECT_EQ(form.value(gp::EXP_OUT_T1), 7500u);
-    EXPECT_TRUE(form.session.accept().accepted);
+    EXPECT_TRUE(form.accept().accepted);
     EXPECT_EQ(form.session.item_text(summary_item::EXPOSURE), "periodic  generated ");
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_T1].value, 7500u);
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_NEG].value, 1u);
@@ -139,7 +139,7 @@ class ExposureDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(ExposureDisplay, ShowsAndClearsWhatDoesNotApply) {
     const DisplayCase& row = GetParam();
-    FormSession form = exposure_form(exposure_product(), row.changes);
+    EditorDriver form = exposure_form(exposure_product(), row.changes);
     for (const auto& [item, text] : row.typed) form.set_ok(item, text);
     for (const auto& [item, text] : row.texts) EXPECT_EQ(form.text(item), text) << item;
     for (const auto& [param, value] : row.after) EXPECT_EQ(form.value(param), value) << general_parameter_name(param);
@@ -177,7 +177,7 @@ struct NamesCase {
 class ExposureTimerNames : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(ExposureTimerNames, FollowTheModeAndThePolarity) {
-    FormSession form = exposure_form(exposure_product(), GetParam().changes);
+    EditorDriver form = exposure_form(exposure_product(), GetParam().changes);
     EXPECT_EQ(form.text(T0_NAME), GetParam().first);
     EXPECT_EQ(form.text(T1_NAME), GetParam().second);
 }
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExposureForm, TheTriggerSourceDecidesWhichTriggerItemsApply) {
-    FormSession form = exposure_form(exposure_product(), triggered());
+    EditorDriver form = exposure_form(exposure_product(), triggered());
     EXPECT_EQ(form.text(TRIGGER_SOURCE), "extern sig.");
     EXPECT_EQ(form.text(TRIGGER_FORMAT), "TTL");
     EXPECT_TRUE(form.skipped(T0_SECONDS));  // no delay: the first timer does not apply
@@ -222,7 +222,7 @@ class ExposureDivider : public ::testing::TestWithParam<DividerCase> {};
 
 TEST_P(ExposureDivider, SetsTheFlagAndTheExponent) {
     const DividerCase& row = GetParam();
-    FormSession form = exposure_form(exposure_product(), periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 5}}));
+    EditorDriver form = exposure_form(exposure_product(), periodic({{gp::EXP_CLK_DVED, 1}, {gp::EXP_CLK_DIVF, 5}}));
     Outcome outcome = form.set(CLOCK_USED, row.typed);
     EXPECT_EQ(outcome.accepted, row.accepted);
     EXPECT_EQ(outcome.messages, row.messages);
@@ -240,20 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DividerCase{"OutsideTheList", "bclk / 3", false, 0, 5, {INVALID, INVALID}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ListCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    std::optional<Rows> rows;
-    Messages messages = {};
-};
-
 class ExposureLists : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ExposureLists, OfferWhatTheProductSupports) {
     const ListCase& row = GetParam();
-    FormSession form = exposure_form(row.options, row.changes);
+    EditorDriver form = exposure_form(row.options, row.changes);
     Messages messages;
     EXPECT_EQ(form.rows(row.item, &messages), row.rows);
     EXPECT_EQ(messages, row.messages);
@@ -305,26 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"TimerHasNoList", exposure_product(), periodic(), T0_SECONDS, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FieldCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    std::string typed;
-    bool accepted;
-    Messages messages;
-};
-
 class ExposureFields : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(ExposureFields, RefuseWhatCannotBeStored) {
     const FieldCase& row = GetParam();
-    FormSession form = exposure_form(row.options, row.changes);
+    EditorDriver form = exposure_form(row.options, row.changes);
+    const std::string before = form.text(row.item);
     Outcome outcome = form.set(row.item, row.typed);
     EXPECT_EQ(outcome.accepted, row.accepted);
     EXPECT_EQ(outcome.messages, row.messages);
+    // A refused text stays for the user to correct; one that no key could
+    // give (a letter in a field of digits) never gets into the field.
     if (!row.accepted) {
-        EXPECT_EQ(form.text(row.item), row.typed) << "the typed text stays";
+        const bool typeable = text_fits_field(form.session.form().items[row.item], row.typed);
+        EXPECT_EQ(form.text(row.item), typeable ? row.typed : before);
     }
 }
 
@@ -365,7 +350,7 @@ class ExposureSeconds : public ::testing::TestWithParam<SecondsCase> {};
 
 TEST_P(ExposureSeconds, GiveWholePeriodsOrAreRefused) {
     const SecondsCase& row = GetParam();
-    FormSession form = exposure_form(exposure_product({option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF)}),
+    EditorDriver form = exposure_form(exposure_product({option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF)}),
                                      triggered({{gp::EXP_OUT_T1, 77}}));
     Outcome outcome = form.set(T1_SECONDS, row.typed);
     EXPECT_EQ(outcome.accepted, row.count.has_value());
@@ -379,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.000249 x 1000000 multiplies to 248.99999999999997.
                       SecondsCase{"DecimalNotExactInBinary", "0.000249", 249},
                       SecondsCase{"FractionOfAPeriodDropped", "0.0000015", 1},
-                      SecondsCase{"Exponent", "2e-3", 2000},
+                      // The field's picture lets no exponent in.
+                      SecondsCase{"Exponent", "2e-3", std::nullopt},
                       SecondsCase{"Blanks", "  0.5 ", 500000},
                       SecondsCase{"LargestCount", "4294.967295", 4294967295u},
                       SecondsCase{"CountPast32Bits", "4294.967296", std::nullopt},
@@ -392,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExposureForm, AClockOfZeroHertzShowsNoSecondsAndKeepsTheCounts) {
-    FormSession form = exposure_form(exposure_product({option(opt::EXP_ASY_CLK_FREQ, 0)}),
+    EditorDriver form = exposure_form(exposure_product({option(opt::EXP_ASY_CLK_FREQ, 0)}),
                                      {{gp::PCK_FREQ, 25000000}, {gp::EXP_ASY_CLK, 1}, {gp::EXP_MD_PERD, 1},
                                       {gp::EXP_OUT_T0, 500}, {gp::EXP_OUT_T1, 700}});
     EXPECT_EQ(form.text(BASE_CLOCK), "0.0000 Hz");
@@ -416,13 +402,13 @@ TEST(ExposureForm, AClockOfZeroHertzShowsNoSecondsAndKeepsTheCounts) {
 }
 
 TEST(ExposureForm, APixelClockOfZeroHertzRefusesSeconds) {
-    FormSession form = exposure_form(exposure_product(), periodic({{gp::PCK_FREQ, 0}, {gp::EXP_OUT_T1, 9}}));
+    EditorDriver form = exposure_form(exposure_product(), periodic({{gp::PCK_FREQ, 0}, {gp::EXP_OUT_T1, 9}}));
     EXPECT_EQ(form.set(T1_SECONDS, "0.5").messages, Messages{INVALID});
     EXPECT_EQ(form.value(gp::EXP_OUT_T1), 9u);
 }
 
 TEST(ExposureForm, AKeptDurationPastThirtyTwoBitsGivesTheLargestCount) {
-    FormSession form = exposure_form(exposure_product({option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF)}),
+    EditorDriver form = exposure_form(exposure_product({option(opt::EXP_TIMER_MAX_VALUE, 0xFFFFFFFF)}),
                                      triggered({{gp::PCK_FREQ, 40000000}}));
     form.set_ok(T1_SECONDS, "1000");
     EXPECT_EQ(form.value(gp::EXP_OUT_T1), 1000000000u);
@@ -431,20 +417,12 @@ TEST(ExposureForm, AKeptDurationPastThirtyTwoBitsGivesTheLargestCount) {
     EXPECT_EQ(form.text(T1_SECONDS), "107.3741824");
 }
 
-struct AcceptCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    Messages messages;
-    int item;  // -1: accepted
-};
-
-class ExposureAccept : public ::testing::TestWithParam<AcceptCase> {};
+class ExposureAccept : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExposureAccept, ChecksTheTimers) {
-    const AcceptCase& row = GetParam();
-    FormSession form = exposure_form(row.options, row.changes);
-    Outcome outcome = form.session.accept();
+    const ExitCase& row = GetParam();
+    EditorDriver form = exposure_form(row.options, row.changes);
+    Outcome outcome = form.accept();
     EXPECT_EQ(outcome.messages, row.messages);
     EXPECT_EQ(outcome.accepted, row.item < 0);
     if (row.item >= 0) {
@@ -463,31 +441,31 @@ const Options SUM_LIMITED_NOT_DELAYED = exposure_product(
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExposureAccept,
     ::testing::Values(
-        AcceptCase{"Periodic", exposure_product(), periodic({{gp::EXP_OUT_T0, 10}, {gp::EXP_OUT_T1, 10}}), {}, -1},
-        AcceptCase{"NotRequired", exposure_product(), {}, {}, -1},
-        AcceptCase{"PeriodicFirstTimerZero", exposure_product(), periodic({{gp::EXP_OUT_T1, 10}}), {NOT_NULL},
-                   T0_COUNT},
-        AcceptCase{"SecondTimerZero", exposure_product(), periodic({{gp::EXP_OUT_T0, 10}}), {NOT_NULL}, T1_COUNT},
-        AcceptCase{"TriggeredNeedsNoFirstTimer", exposure_product(), triggered(), {}, -1},
-        AcceptCase{"TimersSumAboveTheMaximum", SUM_LIMITED,
-                   periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {SUM_FFFF}, T0_COUNT},
+        ExitCase{"Periodic", exposure_product(), periodic({{gp::EXP_OUT_T0, 10}, {gp::EXP_OUT_T1, 10}}), -1, {}},
+        ExitCase{"NotRequired", exposure_product(), {}, -1, {}},
+        ExitCase{"PeriodicFirstTimerZero", exposure_product(), periodic({{gp::EXP_OUT_T1, 10}}), T0_COUNT,
+                 {NOT_NULL}},
+        ExitCase{"SecondTimerZero", exposure_product(), periodic({{gp::EXP_OUT_T0, 10}}), T1_COUNT, {NOT_NULL}},
+        ExitCase{"TriggeredNeedsNoFirstTimer", exposure_product(), triggered(), -1, {}},
+        ExitCase{"TimersSumAboveTheMaximum", SUM_LIMITED,
+                 periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), T0_COUNT, {SUM_FFFF}},
         // Each timer below the maximum, their 32-bit sum wrapping to 0.
-        AcceptCase{"TimersSumPastThirtyTwoBits", WRAPPING_SUM,
-                   periodic({{gp::EXP_OUT_T0, 0x80000000u}, {gp::EXP_OUT_T1, 0x80000000u}}),
-                   {" - Exposure timers sum value is higher than max. supp. of 0xffffffff."}, T0_COUNT},
-        AcceptCase{"DelayedSumAboveTheMaximum", SUM_LIMITED_DELAYED,
-                   triggered({{gp::EXP_OUT_DLYD, 1}, {gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {SUM_FFFF},
-                   T0_COUNT},
+        ExitCase{"TimersSumPastThirtyTwoBits", WRAPPING_SUM,
+                 periodic({{gp::EXP_OUT_T0, 0x80000000u}, {gp::EXP_OUT_T1, 0x80000000u}}),
+                 T0_COUNT, {" - Exposure timers sum value is higher than max. supp. of 0xffffffff."}},
+        ExitCase{"DelayedSumAboveTheMaximum", SUM_LIMITED_DELAYED,
+                 triggered({{gp::EXP_OUT_DLYD, 1}, {gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), T0_COUNT,
+                 {SUM_FFFF}},
         // The product limits the sum of a delayed trigger only.
-        AcceptCase{"SumNotLimitedInThisMode", SUM_LIMITED_DELAYED,
-                   periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), {}, -1},
+        ExitCase{"SumNotLimitedInThisMode", SUM_LIMITED_DELAYED,
+                 periodic({{gp::EXP_OUT_T0, 40000}, {gp::EXP_OUT_T1, 30000}}), -1, {}},
         // Without a delay the second timer alone makes the sum.
-        AcceptCase{"TriggeredSumAboveTheMaximum", SUM_LIMITED_NOT_DELAYED, triggered({{gp::EXP_OUT_T1, 70000}}),
-                   {SUM_FFFF}, T1_COUNT}),
+        ExitCase{"TriggeredSumAboveTheMaximum", SUM_LIMITED_NOT_DELAYED, triggered({{gp::EXP_OUT_T1, 70000}}),
+                 T1_COUNT, {SUM_FFFF}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExposureForm, ATriggerLabelFromTheProductIsHeldWhole) {
-    FormSession form = exposure_form(exposure_product({option(opt::EXP_TRG_EXT_OTH0_AV, 1)}), triggered());
+    EditorDriver form = exposure_form(exposure_product({option(opt::EXP_TRG_EXT_OTH0_AV, 1)}), triggered());
     value_texts[vt::EXP_TRG_EXT_A] = "OPTO_ISOLATED_INPUT_0";  // 21 characters, as a product may name it
     const std::optional<Rows> rows = form.rows(TRIGGER_SOURCE);
     ASSERT_TRUE(rows);

@@ -9,7 +9,7 @@
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "editor_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -43,9 +43,9 @@ TEST(EdgpMessage, EachCodeShowsItsTextAndOtherCodesNothing) {
     EXPECT_EQ(edgp_message_text(5, "x"), "");
 }
 
-class EdgpChecks : public EditorTest {
+class EdgpChecks : public ::testing::Test, protected EditorDriver {
 protected:
-    void SetUp() override { open(COLOUR); }
+    void SetUp() override { open(shipped(COLOUR)); }
     // The camera type field's text, then a check of it.
     int choice(const std::string& text, int mode, std::span<const ChoicePair> pairs) {
         session.item_text(summary_item::CAMERA_TYPE) = text;

@@ -9,7 +9,7 @@
 #include "editor/grab_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "form_session_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -20,20 +20,15 @@ using namespace grab_item;
 const Changes HARDWARE_TRIGGER = {{gp::GRB_MD_W_TRG, 1}, {gp::GRB_MD_HW_TRG, 1}, {gp::GRB_TRG_TTL, 1},
                                   {gp::GRB_TRG_POS, 1}};
 
-FormSession grab_form(const Options& options, const Changes& changes) {
-    return FormSession(options, changes, summary_item::GRAB);
+EditorDriver grab_form(const Options& options, const Changes& changes) {
+    return EditorDriver(in_code(options), FormId::grab, changes);
 }
-
-struct TextsCase {
-    const char* name;
-    Changes changes;
-    std::vector<std::string> texts;  // items 0 to 6; "unused" ones are skipped
-};
 
 class GrabTexts : public ::testing::TestWithParam<TextsCase> {};
 
 TEST_P(GrabTexts, ShowTheFlagsThatApply) {
-    FormSession form = grab_form({}, GetParam().changes);
+    EditorDriver form = grab_form({}, GetParam().changes);
+    ASSERT_EQ(form.texts().size(), GetParam().texts.size());
     for (int item = MODE; item <= POLARITY; ++item) {
         EXPECT_EQ(form.text(item), GetParam().texts[item]) << item;
         EXPECT_EQ(form.skipped(item), GetParam().texts[item] == "unused") << item;
@@ -65,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrabForm, ContinuousClearsEveryTriggerItem) {
-    FormSession form = grab_form({}, HARDWARE_TRIGGER);
+    EditorDriver form = grab_form({}, HARDWARE_TRIGGER);
     form.set_ok(MODE, "continuous");
     for (int param : {gp::GRB_MD_W_TRG, gp::GRB_MD_SW_TRG, gp::GRB_MD_HW_TRG, gp::GRB_ACT_NXT_FRM, gp::GRB_HWTRG_OTH0,
                       gp::GRB_TRG_TTL, gp::GRB_TRG_POS})
@@ -75,37 +70,27 @@ TEST(GrabForm, ContinuousClearsEveryTriggerItem) {
         EXPECT_EQ(form.text(item), "unused") << item;
         EXPECT_TRUE(form.skipped(item)) << item;
     }
-    EXPECT_TRUE(form.session.accept().accepted);
+    EXPECT_TRUE(form.accept().accepted);
     EXPECT_EQ(form.session.item_text(summary_item::GRAB), "continuous   ");
     EXPECT_EQ(form.session.editor_copy[gp::GRB_HWTRG_OTH0].value, 0u);
 }
 
 TEST(GrabForm, SoftwareMakesTheSignalItemsUnused) {
-    FormSession form = grab_form({}, HARDWARE_TRIGGER);
+    EditorDriver form = grab_form({}, HARDWARE_TRIGGER);
     form.set_ok(TRIGGER, "SOFTWARE");
     EXPECT_EQ(form.value(gp::GRB_MD_SW_TRG), 1u);
     for (int param : {gp::GRB_MD_HW_TRG, gp::GRB_HWTRG_OTH0, gp::GRB_TRG_TTL, gp::GRB_TRG_POS})
         EXPECT_EQ(form.value(param), 0u) << general_parameter_name(param);
     for (int item : {SIGNAL, FORMAT, POLARITY}) EXPECT_TRUE(form.skipped(item)) << item;
-    EXPECT_TRUE(form.session.accept().accepted);
+    EXPECT_TRUE(form.accept().accepted);
     EXPECT_EQ(form.session.item_text(summary_item::GRAB), "with trigger");
 }
 
-struct CheckCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    std::string typed;
-    bool accepted;
-    std::vector<std::string> messages;
-};
-
-class GrabChecks : public ::testing::TestWithParam<CheckCase> {};
+class GrabChecks : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(GrabChecks, GoThroughTheRules) {
-    const CheckCase& row = GetParam();
-    FormSession form = grab_form(row.options, row.changes);
+    const FieldCase& row = GetParam();
+    EditorDriver form = grab_form(row.options, row.changes);
     Outcome outcome = form.set(row.item, row.typed);
     EXPECT_EQ(outcome.accepted, row.accepted);
     EXPECT_EQ(outcome.messages, row.messages);
@@ -114,58 +99,50 @@ TEST_P(GrabChecks, GoThroughTheRules) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GrabChecks,
     ::testing::Values(
-        CheckCase{"WithTrigger", {}, {}, MODE, "with trigger", true, {}},
-        CheckCase{"ModeOutsideTheList", {}, {}, MODE, "triggered", false, {"Invalid parameter value"}},
+        FieldCase{"WithTrigger", {}, {}, MODE, "with trigger", true, {}},
+        FieldCase{"ModeOutsideTheList", {}, {}, MODE, "triggered", false, {"Invalid parameter value"}},
         // A typed field the list would not offer is checked by the rules alone.
-        CheckCase{"OddFieldNonInterlaced",
+        FieldCase{"OddFieldNonInterlaced",
                   {option(opt::GRAB_START_ODD_AV, 1)},
                   {{gp::VDT_NINTRL, 1}},
                   START,
                   "odd field",
                   false,
                   {" - Start grab on selected field is not valid (non-interlaced video)."}},
-        CheckCase{"OddFieldNotSupported",
+        FieldCase{"OddFieldNotSupported",
                   {},
                   {{gp::VDT_INTERL, 1}},
                   START,
                   "odd field",
                   false,
                   {" - Start grab on an odd field is not supported by digitizer."}},
-        CheckCase{"HardwareNotSupported",
+        FieldCase{"HardwareNotSupported",
                   {},
                   {{gp::GRB_MD_W_TRG, 1}, {gp::GRB_MD_SW_TRG, 1}},
                   TRIGGER,
                   "hardware",
                   false,
                   {" - Grab controlled with an HW trigger, not supp. by digitizer."}},
-        CheckCase{"ImmediateNotSupported",
+        FieldCase{"ImmediateNotSupported",
                   {},
                   {{gp::GRB_MD_W_TRG, 1}, {gp::GRB_MD_SW_TRG, 1}},
                   ACTIVATION,
                   "immediate",
                   false,
                   {" - Grab activation on the immediate frame is not supp. by digit."}},
-        CheckCase{"SignalVariant", {option(opt::GRAB_ON_HW_TRG_AV, 1), option(opt::GRAB_HWTRG_OTH1_AV, 1)},
+        FieldCase{"SignalVariant", {option(opt::GRAB_ON_HW_TRG_AV, 1), option(opt::GRAB_HWTRG_OTH1_AV, 1)},
                   HARDWARE_TRIGGER, SIGNAL, "grb_trg_extB", true, {}},
-        CheckCase{"FormatNotSupported", {option(opt::GRAB_ON_HW_TRG_AV, 1), option(opt::GRAB_HWTRG_OTH0_AV, 1)},
+        FieldCase{"FormatNotSupported", {option(opt::GRAB_ON_HW_TRG_AV, 1), option(opt::GRAB_HWTRG_OTH0_AV, 1)},
                   HARDWARE_TRIGGER, FORMAT, "RS-422", false,
                   {" - A grab HW trigger in RS-422 format, not supp. by digitizer."}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct ListCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    Rows rows;
-};
 
 class GrabLists : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(GrabLists, OfferWhatTheProductSupports) {
     const ListCase& row = GetParam();
-    FormSession form = grab_form(row.options, row.changes);
-    EXPECT_EQ(form.rows(row.item), std::optional<Rows>(row.rows));
+    EditorDriver form = grab_form(row.options, row.changes);
+    EXPECT_EQ(form.rows(row.item), row.rows);
 }
 
 const Options EVERY_GRAB_OPTION = {
@@ -176,28 +153,28 @@ const Options EVERY_GRAB_OPTION = {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GrabLists,
     ::testing::Values(
-        ListCase{"ModesWithTrigger", {}, {}, MODE, {"continuous", "with trigger"}},
-        ListCase{"ContinuousOnly", {option(opt::GRAB_ON_TRG_EVNT, 0)}, {}, MODE, {"continuous"}},
+        ListCase{"ModesWithTrigger", {}, {}, MODE, Rows{"continuous", "with trigger"}},
+        ListCase{"ContinuousOnly", {option(opt::GRAB_ON_TRG_EVNT, 0)}, {}, MODE, Rows{"continuous"}},
         ListCase{"StartInterlaced", EVERY_GRAB_OPTION, {{gp::VDT_INTERL, 1}}, START,
-                 {"odd field", "even field", "any field"}},
-        ListCase{"StartNonInterlaced", EVERY_GRAB_OPTION, {}, START, {"any field"}},
-        ListCase{"StartNonInterlacedWithoutAny", {option(opt::GRAB_START_ANY_AV, 0)}, {}, START, {}},
-        ListCase{"SoftwareOnly", {}, HARDWARE_TRIGGER, TRIGGER, {"software"}},
-        ListCase{"BothTriggers", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, TRIGGER, {"software", "hardware"}},
-        ListCase{"NextFrameOnly", {}, HARDWARE_TRIGGER, ACTIVATION, {"next frame"}},
+                 Rows{"odd field", "even field", "any field"}},
+        ListCase{"StartNonInterlaced", EVERY_GRAB_OPTION, {}, START, Rows{"any field"}},
+        ListCase{"StartNonInterlacedWithoutAny", {option(opt::GRAB_START_ANY_AV, 0)}, {}, START, Rows{}},
+        ListCase{"SoftwareOnly", {}, HARDWARE_TRIGGER, TRIGGER, Rows{"software"}},
+        ListCase{"BothTriggers", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, TRIGGER, Rows{"software", "hardware"}},
+        ListCase{"NextFrameOnly", {}, HARDWARE_TRIGGER, ACTIVATION, Rows{"next frame"}},
         ListCase{"EveryActivation", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, ACTIVATION,
-                 {"next frame", "immediate", "immed skip nxt frame"}},
-        ListCase{"NoSignal", {}, HARDWARE_TRIGGER, SIGNAL, {}},
-        ListCase{"Signals", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, SIGNAL, {"grb_trg_extA", "grb_trg_extJ"}},
-        ListCase{"NoFormat", {}, HARDWARE_TRIGGER, FORMAT, {}},
-        ListCase{"Formats", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, FORMAT, {"TTL", "RS-422"}},
-        ListCase{"Polarities", {}, HARDWARE_TRIGGER, POLARITY, {"pos. edge trig", "neg. edge trig"}},
+                 Rows{"next frame", "immediate", "immed skip nxt frame"}},
+        ListCase{"NoSignal", {}, HARDWARE_TRIGGER, SIGNAL, Rows{}},
+        ListCase{"Signals", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, SIGNAL, Rows{"grb_trg_extA", "grb_trg_extJ"}},
+        ListCase{"NoFormat", {}, HARDWARE_TRIGGER, FORMAT, Rows{}},
+        ListCase{"Formats", EVERY_GRAB_OPTION, HARDWARE_TRIGGER, FORMAT, Rows{"TTL", "RS-422"}},
+        ListCase{"Polarities", {}, HARDWARE_TRIGGER, POLARITY, Rows{"pos. edge trig", "neg. edge trig"}},
         ListCase{"NegativeOnly", {option(opt::GRAB_HW_TRG_POS_AV, 0)}, HARDWARE_TRIGGER, POLARITY,
-                 {"neg. edge trig"}}),
+                 Rows{"neg. edge trig"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrabForm, ASignalLabelFromTheProductIsHeldWhole) {
-    FormSession form = grab_form(EVERY_GRAB_OPTION, HARDWARE_TRIGGER);
+    EditorDriver form = grab_form(EVERY_GRAB_OPTION, HARDWARE_TRIGGER);
     value_texts[vt::GRB_TRG_EXT_A + 9] = "Encoder index (Z) #10";  // 21 characters, digits and blanks
     EXPECT_TRUE(form.session.pick(SIGNAL, 1).accepted);
     EXPECT_EQ(form.text(SIGNAL), "Encoder index (Z) #10");

@@ -4,7 +4,7 @@
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/pixel_clock_form.hpp"
 #include "editor/pll_limits.hpp"
-#include "editor_form_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -17,7 +17,7 @@ const std::string UNUSED = "unused";
 // internal division up to 8, output clocks for monochrome video up to
 // 80 MHz in TTL.
 Options clock_options() {
-    Options options = rule_test::accepting_video_and_clock();
+    Options options = accepting_video_and_clock();
     options.push_back(option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}));
     options.push_back(option(opt::PCK_INTMAX_DIV_FACT, 8));
     options.push_back(option(opt::PCLK_OUT_AV_O_MONO, 1));
@@ -26,10 +26,10 @@ Options clock_options() {
     return options;
 }
 
-class PixelClockForm : public EditorForm {
+class PixelClockForm : public ::testing::Test, protected EditorDriver {
 protected:
     void open_with(const Options& extra = {}, const Changes& changes = {}) {
-        open(FormId::pixel_clock, joined(clock_options(), extra), changes);
+        open(in_code(clock_options(), extra), FormId::pixel_clock, changes);
     }
 };
 
@@ -197,7 +197,7 @@ TEST_F(PixelClockForm, TurningTheExternalOutputOnGivesAnOutputFrequencyTheExitCh
     EXPECT_EQ(text(OUTPUT_FREQUENCY), "1 * pclk");
     EXPECT_TRUE(set(OUTPUT_FORMAT, "TTL").accepted);
     EXPECT_TRUE(set(OUTPUT_EDGE, "pos. edge trig").accepted);
-    const Outcome accepted = session.accept();
+    const Outcome accepted = accept();
     EXPECT_TRUE(accepted.accepted) << ::testing::PrintToString(accepted.messages);
     EXPECT_EQ(session.editor_copy[gp::PCK_OFREQDV].value, 20000000u);
 }
@@ -333,38 +333,31 @@ const std::vector<ListCase> list_cases = {
 TEST_F(PixelClockForm, ChoiceListsOfferWhatTheProductSupports) {
     for (const ListCase& row : list_cases) {
         SCOPED_TRACE(row.name);
-        open(FormId::pixel_clock, row.options, row.changes);
+        open(in_code(row.options), FormId::pixel_clock, row.changes);
         std::vector<std::string> messages;
         EXPECT_EQ(rows(row.item, &messages), row.rows);
         EXPECT_EQ(messages, row.messages);
     }
 }
 
-struct ExitCase {
-    const char* name;
-    Changes changes;
-    int item;  // -1: accepted
-    std::vector<std::string> messages;
-};
-
 const std::vector<ExitCase> exit_cases = {
-    {"an output flag that does not follow the source", {{gp::PCK_OTH_REC, 1}, {gp::PCK_USE_OUT, 0}}, CLOCK_SOURCE,
+    {"an output flag that does not follow the source", {}, {{gp::PCK_OTH_REC, 1}, {gp::PCK_USE_OUT, 0}}, CLOCK_SOURCE,
      {" - General parameter error (pclk source information)."}},
-    {"a stale output frequency", {{gp::PCK_OTH_REC, 1}, {gp::PCK_USE_OUT, 1}, {gp::PCK_OFREQDV, 123}},
+    {"a stale output frequency", {}, {{gp::PCK_OTH_REC, 1}, {gp::PCK_USE_OUT, 1}, {gp::PCK_OFREQDV, 123}},
      OUTPUT_FREQUENCY, {" - General parameter bad value (output pclk frequency)."}},
-    {"an input division beyond the largest", {{gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 4}}, INPUT_FREQUENCY,
+    {"an input division beyond the largest", {}, {{gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 4}}, INPUT_FREQUENCY,
      {" - Intern pclk div. factor is higher than the max. supp. of 8."}},
-    {"a divided output the digitizer cannot divide",
+    {"a divided output the digitizer cannot divide", {},
      {{gp::PCK_OTH_REC, 1}, {gp::PCK_USE_OUT, 1}, {gp::PCK_ODVED, 1}, {gp::PCK_ODIVF, 1}, {gp::PCK_OFREQDV, 5000000}},
      OUTPUT_FREQUENCY, {" - Output pclock signal divided, not supported by digitizer."}},
-    {"the defaults", {}, -1, {}},
+    {"the defaults", {}, {}, -1, {}},
 };
 
 TEST_F(PixelClockForm, TheExitCheckPutsTheCursorWhereTheClockIsCorrected) {
     for (const ExitCase& row : exit_cases) {
         SCOPED_TRACE(row.name);
         open_with({}, row.changes);
-        const Outcome outcome = session.accept();
+        const Outcome outcome = accept();
         EXPECT_EQ(outcome.accepted, row.item < 0);
         EXPECT_EQ(outcome.messages, row.messages);
         if (row.item >= 0) {

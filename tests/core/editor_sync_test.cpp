@@ -11,13 +11,10 @@
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/sync_form.hpp"
-#include "rule_fixture.hpp"
+#include "editor_driver.hpp"
 
-namespace grabtune::rule_test {
+namespace grabtune::editor_test {
 namespace {
-
-using Rows = std::optional<std::vector<std::string>>;
-using Values = Changes;  // parameter, expected value
 
 const std::string INVALID = "Invalid parameter value";
 const std::string MISSING = " - Missing information in synchro. signals identification.";
@@ -37,65 +34,22 @@ Changes operator+(Changes a, const Changes& b) {
     return a;
 }
 
-// The editor with the synchronisation form open on a description of the
-// initial defaults with `changes`, the digitizer's options on top of one
-// that accepts the default description.
-struct SyncEditor {
-    ProductModel model;
-    EditorSession session{model};
-
-    SyncEditor(const Options& options, const Changes& changes, int other_outputs = 0) {
-        create(model);
-        set_options(accepting_video_and_clock(), options);
-        for (const auto& [index, value] : changes) model.general_parameters[index].value = value;
-        session.run.other_outputs_required = other_outputs;
-        session.open_summary();
-        session.press(summary_item::SYNC);
-    }
-
-    void open_detail() { session.press(sync_item::MORE); }
-
-    Outcome set(int item, const std::string& text) {
-        session.top().current = item;
-        return session.enter_text(item, text);
-    }
-
-    Rows list(int item) {
-        Outcome listed;
-        std::optional<ChoiceRows> rows = session.choice_list(item, listed);
-        if (!rows) return std::nullopt;
-        return rows->rows;
-    }
-
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const ItemState& item : session.top().items) shown.push_back(item.text);
-        return shown;
-    }
-
-    void expect_values(const Values& expected, const char* name) const {
-        for (const auto& [index, value] : expected)
-            EXPECT_EQ(session.form_copy[index].value, value) << name << ": " << general_parameter_name(index);
-    }
-};
+// The synchronisation form (and the detail form above it, when asked) on a
+// digitizer that accepts the default description, with `options` on top,
+// and the editor's flag of other sync outputs as given.
+void open_sync(EditorDriver& editor, const Options& options, const Changes& changes, int other_outputs = 0,
+               bool detail = false) {
+    editor.open(in_code(accepting_video_and_clock(), options), changes);
+    editor.session.run.other_outputs_required = other_outputs;
+    editor.open_form(FormId::sync);
+    if (detail) editor.open_form(FormId::sync_detail);
+}
 
 // One typed text into an item of the main form (or of the detail form).
-struct FieldCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    std::string text;
-    bool accepted;
-    std::vector<std::string> messages;
-    Values after = {};
-    int other_outputs = 0;
-};
-
 void expect_field_case(const FieldCase& row, bool in_detail) {
-    SyncEditor editor(row.options, row.changes, row.other_outputs);
-    if (in_detail) editor.open_detail();
-    const Outcome outcome = editor.set(row.item, row.text);
+    EditorDriver editor;
+    open_sync(editor, row.options, row.changes, row.other_outputs, in_detail);
+    const Outcome outcome = editor.set(row.item, row.typed);
     EXPECT_EQ(outcome.accepted, row.accepted) << row.name;
     EXPECT_EQ(outcome.messages, row.messages) << row.name;
     editor.expect_values(row.after, row.name);
@@ -214,19 +168,10 @@ TEST(SyncForm, TheSourceRunsThePllCheck) {
     for (const FieldCase& row : cases) expect_field_case(row, false);
 }
 
-struct ListCase {
-    const char* name;
-    Options options;
-    Changes changes;
-    int item;
-    Rows rows;
-    int other_outputs = 0;
-};
-
 void expect_list_case(const ListCase& row, bool in_detail) {
-    SyncEditor editor(row.options, row.changes, row.other_outputs);
-    if (in_detail) editor.open_detail();
-    EXPECT_EQ(editor.list(row.item), row.rows) << row.name;
+    EditorDriver editor;
+    open_sync(editor, row.options, row.changes, row.other_outputs, in_detail);
+    EXPECT_EQ(editor.rows(row.item), row.rows) << row.name;
 }
 
 TEST(SyncForm, Lists) {
@@ -271,19 +216,10 @@ TEST(SyncForm, Lists) {
 }
 
 // Display texts of both forms, and the flags the display clears.
-struct TextsCase {
-    const char* name;
-    Changes changes;
-    int other_outputs;
-    std::vector<std::string> main;
-    std::vector<std::string> detail;
-    Values after;
-};
-
 TEST(SyncForm, TextsAndTheFlagsTheyClear) {
     const std::string U = "unused";
     const TextsCase cases[] = {
-        {"Defaults", {}, 0,
+        {"Defaults", {},
          {"camera", "analog", U, "csync", "no", U, " more ... ", "composite"},
          {"no", U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U}, {{gp::SYC_COMP, 1}}},
         // The analog kind and the external vsync go; the camera's hsync is
@@ -292,40 +228,40 @@ TEST(SyncForm, TextsAndTheFlagsTheyClear) {
          digital(gp::SYC_MD_HSYN) + Changes{{gp::SYC_H_IN, 1},  {gp::SYC_H_I422, 1},  {gp::SYC_H_IPOS, 1},
                                             {gp::SYC_H_OTTL, 1}, {gp::SYC_V_IN, 1}, {gp::SYC_V_ITTL, 1},
                                             {gp::SYC_BLK, 1}},
-         0,
          {"camera", "digital", U, "hsync only", "yes", "no", " more ... ", U},
          {"no", "input", "RS-422", "pos. edge trig", U, U, U, U, U, U, U, U, U, U, U, U, U, U},
          {{gp::SYC_COMP, 0}, {gp::SYC_H_I422, 1}, {gp::SYC_H_OTTL, 0}, {gp::SYC_V_IN, 0}, {gp::SYC_V_ITTL, 0}}},
         {"OtherOutputsOpenEveryGroup",
          digital(gp::SYC_MD_HSYN, 0) + Changes{{gp::SYC_H_OUT, 1}, {gp::SYC_C_OUT, 1}, {gp::SYC_C_ONEG, 1},
                                                {gp::VDT_SER, 1}, {gp::SYC_CAM_LATENCY, 12}},
-         1,
          {"digitizer", "digital", "12", "hsync only", "no", "no", " more ... ", U},
          {"yes", "output", U, U, "unknown", "unknown", "not used", U, U, U, U, "output", U, U, "unknown",
           "neg. edge trig", "yes", "no"},
-         {{gp::SYC_C_ONEG, 1}}},
+         {{gp::SYC_C_ONEG, 1}},
+         1},
         // A csync input only: the pulses do not apply and keep their values.
         {"CsyncInputOnly", digital(gp::SYC_MD_CSYN) + Changes{{gp::SYC_C_IN, 1}, {gp::SYC_C_ITTL, 1},
                                                               {gp::VDT_SER, 1}},
-         0,
          {"camera", "digital", U, "csync", "no", U, " more ... ", U},
          {"no", U, U, U, U, U, U, U, U, U, U, "input", "TTL", "unknown", U, U, U, U}, {{gp::VDT_SER, 1}}},
         {"NoKindNoMode",
-         {{gp::SYC_ANA, 0}, {gp::SYC_MD_CSYN, 0}, {gp::SYC_EXT_VSY, 1}, {gp::SYC_CAM_GEN, 0}}, 0,
+         {{gp::SYC_ANA, 0}, {gp::SYC_MD_CSYN, 0}, {gp::SYC_EXT_VSY, 1}, {gp::SYC_CAM_GEN, 0}},
          {"digitizer", "unknown", "0", "unknown", "no", U, " more ... ", U},
          {"no", U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U, U}, {{gp::SYC_EXT_VSY, 0}}},
     };
     for (const TextsCase& row : cases) {
-        SyncEditor editor({}, row.changes, row.other_outputs);
-        EXPECT_EQ(editor.texts(), row.main) << row.name;
-        editor.open_detail();
+        EditorDriver editor;
+        open_sync(editor, {}, row.changes, row.other_outputs);
+        EXPECT_EQ(editor.texts(), row.texts) << row.name;
+        editor.open_form(FormId::sync_detail);
         EXPECT_EQ(editor.texts(), row.detail) << row.name;
         editor.expect_values(row.after, row.name);
     }
 }
 
 TEST(SyncForm, UnusedItemsAreSkipped) {
-    SyncEditor editor({}, {});
+    EditorDriver editor;
+    open_sync(editor, {}, {});
     std::vector<bool> skipped;
     for (const ItemState& item : editor.session.top().items) skipped.push_back(item.skipped);
     EXPECT_EQ(skipped, (std::vector<bool>{false, false, true, false, false, true, false, false}));
@@ -355,7 +291,8 @@ TEST(SyncForm, OtherOutputsDerivedWhenTheFormOpens) {
         {"CsyncBeforeHvsync", {{gp::SYC_MD_HVSY, 1}, {gp::SYC_C_OUT, 1}}, 0, 0},
     };
     for (const Case& row : cases) {
-        SyncEditor editor({}, row.changes, row.before);
+        EditorDriver editor;
+        open_sync(editor, {}, row.changes, row.before);
         EXPECT_EQ(editor.session.run.other_outputs_required, row.after) << row.name;
     }
 }
@@ -392,8 +329,9 @@ TEST(SyncForm, ExitCheckPointsToTheDetailForm) {
          false, {" - Serration pulses on csync signal, not supported by digit.", DIGITAL_HINT}},
     };
     for (const Case& row : cases) {
-        SyncEditor editor(row.options, row.changes);
-        const Outcome outcome = editor.session.accept();
+        EditorDriver editor;
+        open_sync(editor, row.options, row.changes);
+        const Outcome outcome = editor.accept();
         EXPECT_EQ(outcome.accepted, row.accepted) << row.name;
         EXPECT_EQ(outcome.messages, row.messages) << row.name;
         EXPECT_EQ(editor.session.depth(), row.accepted ? 1 : 2) << row.name;
@@ -480,11 +418,12 @@ TEST(SyncDetailForm, FieldChecks) {
          true, {}, {{gp::SYC_H_IN, 0}, {gp::SYC_H_OUT, 1}}},
         {"CameraHsyncNotUsed", {}, hsync_only, HSYNC_IO, "not used", false, {INVALID}},
         // Any other group is an output or not used.
-        {"OtherVsyncOutput", {}, hsync_only, VSYNC_IO, "output", true, {}, {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 1}},
-         1},
-        {"OtherVsyncNotUsed", {}, hsync_only + Changes{{gp::SYC_V_OUT, 1}}, VSYNC_IO, "not used", true, {},
-         {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 0}}, 1},
-        {"OtherVsyncInput", {}, hsync_only, VSYNC_IO, "input", false, {INVALID}, {}, 1},
+        {.name = "OtherVsyncOutput", .changes = hsync_only, .item = VSYNC_IO, .typed = "output", .accepted = true,
+         .after = {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 1}}, .other_outputs = 1},
+        {.name = "OtherVsyncNotUsed", .changes = hsync_only + Changes{{gp::SYC_V_OUT, 1}}, .item = VSYNC_IO,
+         .typed = "not used", .accepted = true, .after = {{gp::SYC_V_IN, 0}, {gp::SYC_V_OUT, 0}}, .other_outputs = 1},
+        {.name = "OtherVsyncInput", .changes = hsync_only, .item = VSYNC_IO, .typed = "input", .accepted = false,
+         .messages = {INVALID}, .other_outputs = 1},
         {"InputFormat", {option(opt::HSYN_IN_RS422_AV, 1)}, hsync_only + Changes{{gp::SYC_H_IN, 1}},
          IO_TYPE + 1, "RS-422", true, {}, {{gp::SYC_H_I422, 1}, {gp::SYC_H_ITTL, 0}}},
         {"InputFormatNotSupported", {}, hsync_only + Changes{{gp::SYC_H_IN, 1}}, IO_TYPE + 1, "RS-422", false,
@@ -505,13 +444,13 @@ TEST(SyncDetailForm, Lists) {
     const Options both_ways = {option(opt::SYC_HSY_MAY_I_AND_O, 1)};
     const ListCase cases[] = {
         {"OtherOutputs", {}, {}, OTHER_OUTPUTS, R{"no", "yes"}},
-        {"HsyncDrivenByTheDigitizer", both_ways, digital(gp::SYC_MD_HSYN, 0), HSYNC_IO, R{"output"}, 1},
+        {"HsyncDrivenByTheDigitizer", both_ways, digital(gp::SYC_MD_HSYN, 0), HSYNC_IO, R{"output"}, {}, 1},
         {"HsyncFromTheCamera", both_ways, hsync_only, HSYNC_IO, R{"input"}},
-        {"HsyncFromTheCameraForOthersToo", both_ways, hsync_only, HSYNC_IO, R{"input", "in & out"}, 1},
-        {"HsyncFromTheCameraNeverBothWays", {}, hsync_only, HSYNC_IO, R{"input"}, 1},
+        {"HsyncFromTheCameraForOthersToo", both_ways, hsync_only, HSYNC_IO, R{"input", "in & out"}, {}, 1},
+        {"HsyncFromTheCameraNeverBothWays", {}, hsync_only, HSYNC_IO, R{"input"}, {}, 1},
         {"VsyncFromAnExternalCircuit", {}, digital(gp::SYC_MD_HSYN, 0) + Changes{{gp::SYC_EXT_VSY, 1}}, VSYNC_IO,
          R{"input"}},
-        {"VsyncForOthersOnly", {}, hsync_only, VSYNC_IO, R{"output", "not used"}, 1},
+        {"VsyncForOthersOnly", {}, hsync_only, VSYNC_IO, R{"output", "not used"}, {}, 1},
         {"HsyncInputFormat", {option(opt::HSYN_IN_TTL_AV, 1)}, hsync_only, IO_TYPE + 1, R{"TTL"}},
         {"HsyncInputFormats", {option(opt::HSYN_IN_TTL_AV, 1), option(opt::HSYN_IN_RS422_AV, 1)}, hsync_only,
          IO_TYPE + 1, R{"TTL", "RS-422"}},
@@ -536,14 +475,15 @@ Changes valid_hsync_only() {
 const Options hsync_ttl = {option(opt::HSYN_IN_TTL_AV, 1), option(opt::VSYN_OUT_TTL_AV, 1)};
 
 TEST(SyncDetailForm, CancelPutsBackWhatItChanged) {
-    SyncEditor editor(hsync_ttl, valid_hsync_only());
+    EditorDriver editor;
+    open_sync(editor, hsync_ttl, valid_hsync_only());
     const ValueSet before = editor.session.form_copy;
-    editor.open_detail();
+    editor.open_form(FormId::sync_detail);
     ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
     ASSERT_TRUE(editor.set(VSYNC_IO, "output").accepted);
     ASSERT_TRUE(editor.set(VSYNC_IO + 3, "TTL").accepted);
     EXPECT_EQ(editor.session.form_copy[gp::SYC_V_OUT].value, 1u);
-    editor.session.cancel();
+    editor.cancel();
     ASSERT_EQ(editor.session.form().id, FormId::sync);
     EXPECT_EQ(editor.session.run.other_outputs_required, 0);
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
@@ -551,15 +491,15 @@ TEST(SyncDetailForm, CancelPutsBackWhatItChanged) {
 }
 
 TEST(SyncDetailForm, AcceptKeepsUntilTheMainFormIsCancelled) {
-    SyncEditor editor(hsync_ttl, valid_hsync_only());
-    editor.open_detail();
+    EditorDriver editor;
+    open_sync(editor, hsync_ttl, valid_hsync_only(), 0, true);
     ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
     ASSERT_TRUE(editor.set(VSYNC_IO, "output").accepted);
-    ASSERT_TRUE(editor.session.accept().accepted);
+    ASSERT_TRUE(editor.accept().accepted);
     ASSERT_EQ(editor.session.form().id, FormId::sync);
     EXPECT_EQ(editor.session.form_copy[gp::SYC_V_OUT].value, 1u);
     EXPECT_EQ(editor.session.run.other_outputs_required, 1);
-    editor.session.cancel();
+    editor.cancel();
     EXPECT_EQ(editor.session.editor_copy[gp::SYC_V_OUT].value, 0u);
     EXPECT_EQ(editor.session.run.other_outputs_required, 0);
 }
@@ -567,17 +507,17 @@ TEST(SyncDetailForm, AcceptKeepsUntilTheMainFormIsCancelled) {
 // "yes" persists into the next opening when the directions no longer tell
 // (a vsync output in hsync-only mode tells by itself).
 TEST(SyncDetailForm, OtherOutputsPersistIntoTheNextOpening) {
-    SyncEditor editor(hsync_ttl, valid_hsync_only());
-    editor.open_detail();
+    EditorDriver editor;
+    open_sync(editor, hsync_ttl, valid_hsync_only(), 0, true);
     ASSERT_TRUE(editor.set(OTHER_OUTPUTS, "yes").accepted);
-    ASSERT_TRUE(editor.session.accept().accepted);
-    ASSERT_TRUE(editor.session.accept().accepted);
+    ASSERT_TRUE(editor.accept().accepted);
+    ASSERT_TRUE(editor.accept().accepted);
     ASSERT_EQ(editor.session.form().id, FormId::summary);
-    editor.session.press(summary_item::SYNC);
-    editor.open_detail();
+    editor.open_form(FormId::sync);
+    editor.open_form(FormId::sync_detail);
     EXPECT_EQ(editor.session.item_text(OTHER_OUTPUTS), "yes");
     EXPECT_EQ(editor.session.item_text(VSYNC_IO), "not used");
 }
 
 }  // namespace
-}  // namespace grabtune::rule_test
+}  // namespace grabtune::editor_test

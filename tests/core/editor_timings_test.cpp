@@ -16,12 +16,12 @@
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/timings_form.hpp"
-#include "rule_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune {
 namespace {
 
-using namespace rule_test;
+using namespace editor_test;
 using namespace timings_item;
 
 const std::string INVALID = "Invalid parameter value";
@@ -29,68 +29,19 @@ const std::string AFTER_PIXEL_CLOCK = "computation. (A - timing(usec) B - timing
 const std::string AFTER_ACTIVE_COUNT = "computation. (A - timing(usec) B - pixel clock)  :? ";
 const std::string AFTER_ACTIVE_DURATION = "computation. (A - timing(clk)  B - pixel clock)  :? ";
 
-using Texts = std::vector<std::pair<int, std::string>>;              // item, text
-using FormTexts = std::vector<std::pair<std::string, std::string>>;  // name, text
-
-class TimingsForm : public ::testing::Test {
+// Every question of the form is the reference question, in its place.
+class TimingsForm : public ::testing::Test, protected EditorDriver {
 protected:
-    void open(const Options& extra = {}, const Changes& changes = {}) {
-        create(model);
-        set_options(accepting_video_and_clock(), extra);
-        for (const auto& [index, value] : changes) model.general_parameters[index].value = value;
-        session.open_summary();
-        session.press(summary_item::TIMINGS);
-    }
-
-    Outcome type(int item, std::string text, std::string letters = "") {
-        answers.assign(letters.begin(), letters.end());
-        prompts.clear();
-        EXPECT_TRUE(session.move_to(item).accepted);
-        return session.enter_text(item, std::move(text));
-    }
-
-    Outcome pick(int item, int row) {
-        EXPECT_TRUE(session.move_to(item).accepted);
-        return session.pick(item, row);
-    }
-
-    std::uint32_t value(int param) const { return session.form_copy[param].value; }
-    const std::string& text(int item) { return session.item_text(item); }
-    std::string form_text(const char* name) const {
-        const std::string* found = session.find_text(name);
-        return found ? *found : "(none)";
-    }
-
-    void expect_values(const Changes& expected) const {
-        for (const auto& [param, wanted] : expected)
-            EXPECT_EQ(value(param), wanted) << general_parameter_name(param);
-    }
-    void expect_texts(const Texts& expected) {
-        for (const auto& [item, wanted] : expected) EXPECT_EQ(text(item), wanted) << "item " << item;
-    }
-    void expect_form_texts(const FormTexts& expected) const {
-        for (const auto& [name, wanted] : expected) EXPECT_EQ(form_text(name.c_str()), wanted) << name;
-    }
-
-    EditorCallbacks callbacks() {
-        EditorCallbacks callbacks;
-        callbacks.question = [this](const EditorQuestion& question) {
+    TimingsForm() {
+        on_question = [](const EditorQuestion& question) {
             EXPECT_EQ(question.lines.front(), "Identify the reference value to be used in timings");
             EXPECT_EQ(std::vector<int>({question.row, question.col, question.height, question.width}),
                       std::vector<int>({7, 12, 6, 62}));
-            prompts.push_back(question.lines.back());
-            if (answers.empty()) return question.initial;
-            const char answer = answers.front();
-            answers.pop_front();
-            return answer;
         };
-        return callbacks;
     }
-
-    ProductModel model;
-    std::deque<char> answers;
-    std::vector<std::string> prompts;
-    EditorSession session{model, callbacks()};
+    void open(const Options& extra = {}, const Changes& changes = {}) {
+        EditorDriver::open(in_code(accepting_video_and_clock(), extra), FormId::timings, changes);
+    }
 };
 
 // ---- Window and items ----
@@ -245,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingsStandard, ::testing::Values(
 TEST_F(TimingsForm, StandardListOffersRs330OnlyWhereSupportedAtItsOwnPlace) {
     for (std::uint32_t supported : {0u, 1u}) {
         open({option(opt::RS_330_SUPPORTED, supported)});
-        Outcome listed;
-        const std::optional<ChoiceRows> list = session.choice_list(STANDARD, listed);
+        const std::optional<ChoiceRows> list = session.list(STANDARD).rows;
         ASSERT_TRUE(list);
         std::vector<std::string> rows = {"RS-170A compatible", "NTSC compatible", "CCIR compatible",
                                          "PAL compatible", "non-standard"};
@@ -261,13 +211,13 @@ TEST_F(TimingsForm, StandardListOffersRs330OnlyWhereSupportedAtItsOwnPlace) {
 TEST_F(TimingsForm, StandardAppliesWhenPickedEvenIfShownButNotWhenRetyped) {
     open();
     pick(STANDARD, 0);
-    EXPECT_TRUE(type(ACTIVE_PCLK, "520", "B").accepted);
+    EXPECT_TRUE(set(ACTIVE_PCLK, "520", "B").accepted);
     EXPECT_EQ(text(STANDARD), "RS-170A compatible");
-    EXPECT_TRUE(type(STANDARD, "rs-170a compatible").accepted);
+    EXPECT_TRUE(set(STANDARD, "rs-170a compatible").accepted);
     EXPECT_EQ(value(gp::VDT_HACTIVE), 520u);
     EXPECT_TRUE(pick(STANDARD, 0).accepted);
     EXPECT_EQ(value(gp::VDT_HACTIVE), 526u);
-    EXPECT_TRUE(type(STANDARD, "non-standard").accepted);
+    EXPECT_TRUE(set(STANDARD, "non-standard").accepted);
     EXPECT_EQ(value(gp::VDT_STD_170), 0u);
     EXPECT_EQ(value(gp::VDT_HACTIVE), 526u);
 }
@@ -287,7 +237,7 @@ TEST_P(TimingsHandChange, ClearsTheStandardExceptTheActiveCount) {
     const ClearCase& c = GetParam();
     open();
     pick(STANDARD, 0);
-    EXPECT_TRUE(type(c.item, c.text, c.answers).accepted) << ::testing::PrintToString(session.top().items[c.item].text);
+    EXPECT_TRUE(set(c.item, c.text, c.answers).accepted) << ::testing::PrintToString(session.top().items[c.item].text);
     EXPECT_EQ(text(STANDARD), c.keeps_standard ? "RS-170A compatible" : "non-standard");
     EXPECT_EQ(value(gp::VDT_STD_170), c.keeps_standard ? 1u : 0u);
 }
@@ -305,34 +255,17 @@ INSTANTIATE_TEST_SUITE_P(Items, TimingsHandChange, ::testing::Values(
 
 // ---- Field checks ----
 
-struct FieldCase {
-    const char* name;
-    Options options;
-    Changes changes;         // of the description before the form opens
-    int item;
-    const char* text;
-    const char* answers;
-    bool accepted;
-    std::vector<std::string> messages = {};
-    std::vector<std::string> prompts = {};
-    Changes values = {};     // of the form copy afterwards
-    Texts texts = {};
-    FormTexts form_texts = {};
-};
-
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
-
 class TimingsField : public TimingsForm, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(TimingsField, ChecksAndRecomputes) {
     const FieldCase& c = GetParam();
     open(c.options, c.changes);
-    const Outcome outcome = type(c.item, c.text, c.answers);
+    const Outcome outcome = set(c.item, c.typed, c.answers);
     EXPECT_EQ(outcome.accepted, c.accepted);
     EXPECT_EQ(outcome.item, c.item);
     EXPECT_EQ(outcome.messages, c.messages);
-    EXPECT_EQ(prompts, c.prompts);
-    expect_values(c.values);
+    EXPECT_EQ(prompts(), c.prompts);
+    expect_values(c.after);
     expect_texts(c.texts);
     expect_form_texts(c.form_texts);
 }
@@ -342,113 +275,118 @@ const Options ZERO_CLOCK_ALLOWED = {option_list(opt::PCLK_FREQ_LIMIT, {0, 400000
 const Options HIGH_SPEED = {option(opt::HIGH_SPEED_GRAB, 1)};
 
 INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
-    FieldCase{"a sync of 4.76 us is 48 clocks, shown as 4.8", {}, {{gp::VDT_HSYNC, 40}}, SYNC_USEC, "4.76", "",
-              true, {}, {}, {{gp::VDT_HSYNC, 48}, {gp::VDT_HTOTAL, 650}}, {{SYNC_USEC, "4.8"}, {TOTAL_USEC, "65"}}},
-    FieldCase{"a back porch rounds to whole clocks", {}, {}, BPORCH_USEC, "6.04", "", true, {}, {},
-              {{gp::VDT_HBPORCH, 60}, {gp::VDT_HTOTAL, 649}}, {{BPORCH_USEC, "6"}, {TOTAL_PCLK, "649"}}},
-    FieldCase{"a front porch rounds up from the half", {}, {}, FPORCH_USEC, "2.95", "", true, {}, {},
-              {{gp::VDT_HFPORCH, 30}}, {{FPORCH_USEC, "3"}}, {{"line_frequency", "15.361 KHz"}}},
-    FieldCase{"a sync count gives its duration", {}, {}, SYNC_PCLK, "47", "", true, {}, {},
-              {{gp::VDT_HSYNC, 47}}, {{SYNC_USEC, "4.7"}}},
-    FieldCase{"a duration below a rule's minimum", {option(opt::VDT_HSY_CNT_MIN, 50)}, {}, SYNC_USEC, "4.76", "",
-              false, {" - Timing value (in pixel count) is lower than the min supp. of 50."}, {},
-              {{gp::VDT_HSYNC, 48}}, {{SYNC_USEC, "4.76"}}},
-    FieldCase{"an active duration of 0", {}, {}, ACTIVE_USEC, "0", "", false, {INVALID}, {},
+    FieldCase{"a sync of 4.76 us is 48 clocks, shown as 4.8", {}, {{gp::VDT_HSYNC, 40}}, SYNC_USEC, "4.76",
+              true, {}, {{gp::VDT_HSYNC, 48}, {gp::VDT_HTOTAL, 650}}, "", {}, {{SYNC_USEC, "4.8"}, {TOTAL_USEC, "65"}}},
+    FieldCase{"a back porch rounds to whole clocks", {}, {}, BPORCH_USEC, "6.04", true, {},
+              {{gp::VDT_HBPORCH, 60}, {gp::VDT_HTOTAL, 649}}, "", {}, {{BPORCH_USEC, "6"}, {TOTAL_PCLK, "649"}}},
+    FieldCase{"a front porch rounds up from the half", {}, {}, FPORCH_USEC, "2.95", true, {},
+              {{gp::VDT_HFPORCH, 30}}, "", {}, {{FPORCH_USEC, "3"}}, {{"line_frequency", "15.361 KHz"}}},
+    FieldCase{"a sync count gives its duration", {}, {}, SYNC_PCLK, "47", true, {},
+              {{gp::VDT_HSYNC, 47}}, "", {}, {{SYNC_USEC, "4.7"}}},
+    FieldCase{"a duration below a rule's minimum", {option(opt::VDT_HSY_CNT_MIN, 50)}, {}, SYNC_USEC, "4.76",
+              false, {" - Timing value (in pixel count) is lower than the min supp. of 50."},
+              {{gp::VDT_HSYNC, 48}}, "", {}, {{SYNC_USEC, "4.76"}}},
+    FieldCase{"an active duration of 0", {}, {}, ACTIVE_USEC, "0", false, {INVALID},
               {{gp::VDT_HACTIVE, 512}}},
-    FieldCase{"a negative duration", {}, {}, SYNC_USEC, "-4.7", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
-    FieldCase{"a duration with letters", {}, {}, BPORCH_USEC, "6.1us", "", false, {INVALID}, {}, {}},
-    FieldCase{"a duration with an exponent", {}, {}, FPORCH_USEC, "1e400", "", false, {INVALID}, {}, {}},
+    FieldCase{"a negative duration", {}, {}, SYNC_USEC, "-4.7", false, {INVALID}, {{gp::VDT_HSYNC, 48}}},
+    FieldCase{"a duration with letters", {}, {}, BPORCH_USEC, "6.1us", false, {INVALID}},
+    FieldCase{"a duration with an exponent", {}, {}, FPORCH_USEC, "1e400", false, {INVALID}},
     // Nothing that is not finite becomes a count or a pixel clock.
-    FieldCase{"a duration of infinity", {}, {}, SYNC_USEC, "inf", "", false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
-    FieldCase{"an active duration that is not a number", {}, {}, ACTIVE_USEC, "nan", "A", false, {INVALID}, {},
-              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
+    FieldCase{"a duration of infinity", {}, {}, SYNC_USEC, "inf", false, {INVALID}, {{gp::VDT_HSYNC, 48}}},
+    FieldCase{"an active duration that is not a number", {}, {}, ACTIVE_USEC, "nan", false, {INVALID},
+              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}, "A"},
     // No count beyond 32 bits, and no total that wraps.
     FieldCase{"a duration whose count passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 40000000}}, BPORCH_USEC,
-              "107374183", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}}},
+              "107374183", false, {INVALID}, {{gp::VDT_HBPORCH, 61}}},
     FieldCase{"a duration whose total passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 1000000}}, BPORCH_USEC,
-              "4294967200", "", false, {INVALID}, {}, {{gp::VDT_HBPORCH, 61}, {gp::VDT_HTOTAL, 650}}}));
+              "4294967200", false, {INVALID}, {{gp::VDT_HBPORCH, 61}, {gp::VDT_HTOTAL, 650}}}));
 
 INSTANTIATE_TEST_SUITE_P(Counts, TimingsField, ::testing::Values(
     // 0 is refused before the rule's minimum speaks.
-    FieldCase{"an active count of 0", {option(opt::VDT_HACT_CNT_MIN, 64)}, {}, ACTIVE_PCLK, "0", "", false,
-              {INVALID}, {}, {{gp::VDT_HACTIVE, 512}}},
-    FieldCase{"an empty count", {}, {}, SYNC_PCLK, "", "", false, {INVALID}, {}, {}},
-    FieldCase{"a count beyond 32 bits", {}, {}, SYNC_PCLK, "4294967296", "", false, {INVALID}, {}, {}},
-    FieldCase{"a count whose total passes 32 bits", HUGE_COUNTS, {}, BPORCH_PCLK, "4294967295", "", false,
-              {INVALID}, {}, {{gp::VDT_HTOTAL, 650}}},
+    FieldCase{"an active count of 0", {option(opt::VDT_HACT_CNT_MIN, 64)}, {}, ACTIVE_PCLK, "0", false,
+              {INVALID}, {{gp::VDT_HACTIVE, 512}}},
+    FieldCase{"an empty count", {}, {}, SYNC_PCLK, "", false, {INVALID}},
+    FieldCase{"a count beyond 32 bits", {}, {}, SYNC_PCLK, "4294967296", false, {INVALID}},
+    FieldCase{"a count whose total passes 32 bits", HUGE_COUNTS, {}, BPORCH_PCLK, "4294967295", false,
+              {INVALID}, {{gp::VDT_HTOTAL, 650}}},
     FieldCase{"a count too long to show in microseconds", HUGE_COUNTS, {{gp::PCK_FREQ, 1000000}}, BPORCH_PCLK,
-              "4000000000", "", true, {}, {}, {{gp::VDT_HBPORCH, 4000000000u}}, {{BPORCH_USEC, "4e+09"}}},
-    FieldCase{"vertical active lines of 0", {option(opt::VDT_VACT_CNT_MIN, 16)}, {}, VACTIVE, "0x0", "", false,
-              {INVALID}, {}, {{gp::VDT_VACTIVE, 480}}},
-    FieldCase{"vertical lines in hexadecimal", {}, {}, VBPORCH, "0x1E", "", true, {}, {},
-              {{gp::VDT_VBPORCH, 30}, {gp::VDT_VTOTAL, 524}}, {{VBPORCH, "30"}}, {{"vertical_total", "524"}}},
-    FieldCase{"vertical lines whose total passes 32 bits", HUGE_COUNTS, {}, VSYNC, "4294967295", "", false,
-              {INVALID}, {}, {{gp::VDT_VTOTAL, 525}}}));
+              "4000000000", true, {}, {{gp::VDT_HBPORCH, 4000000000u}}, "", {}, {{BPORCH_USEC, "4e+09"}}},
+    FieldCase{"vertical active lines of 0", {option(opt::VDT_VACT_CNT_MIN, 16)}, {}, VACTIVE, "0x0", false,
+              {INVALID}, {{gp::VDT_VACTIVE, 480}}},
+    FieldCase{"vertical lines in hexadecimal", {}, {}, VBPORCH, "0x1E", true, {},
+              {{gp::VDT_VBPORCH, 30}, {gp::VDT_VTOTAL, 524}}, "", {}, {{VBPORCH, "30"}}, {{"vertical_total", "524"}}},
+    FieldCase{"vertical lines whose total passes 32 bits", HUGE_COUNTS, {}, VSYNC, "4294967295", false,
+              {INVALID}, {{gp::VDT_VTOTAL, 525}}}));
 
 // A pixel clock of 0 never divides; typed counts keep their values.
 INSTANTIATE_TEST_SUITE_P(ZeroPixelClock, TimingsField, ::testing::Values(
-    FieldCase{"a duration needs a pixel clock", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, SYNC_USEC, "4.7", "",
-              false, {INVALID}, {}, {{gp::VDT_HSYNC, 48}}},
+    FieldCase{"a duration needs a pixel clock", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, SYNC_USEC, "4.7",
+              false, {INVALID}, {{gp::VDT_HSYNC, 48}}},
     FieldCase{"an active duration needs a pixel clock", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, ACTIVE_USEC,
-              "52", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 0}}},
-    FieldCase{"a count stays as typed", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, SYNC_PCLK, "50", "", true, {}, {},
-              {{gp::VDT_HSYNC, 50}, {gp::VDT_HTOTAL, 652}}, {{SYNC_USEC, "0"}, {TOTAL_USEC, "0"}},
+              "52", false, {INVALID}, {{gp::PCK_FREQ, 0}}},
+    FieldCase{"a count stays as typed", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}}, SYNC_PCLK, "50", true, {},
+              {{gp::VDT_HSYNC, 50}, {gp::VDT_HTOTAL, 652}}, "", {}, {{SYNC_USEC, "0"}, {TOTAL_USEC, "0"}},
               {{"line_frequency", "0.0000 Hz"}, {"frame_frequency", "0.0000 Hz"}}},
-    FieldCase{"a clock of 0 keeping the durations keeps the counts", ZERO_CLOCK_ALLOWED, {}, PIXEL_CLOCK, "0",
-              "A", true, {}, {AFTER_PIXEL_CLOCK}, {{gp::VDT_HSYNC, 48}, {gp::VDT_HACTIVE, 512}},
+    FieldCase{"a clock of 0 keeping the durations keeps the counts", ZERO_CLOCK_ALLOWED, {}, PIXEL_CLOCK, "0", true,
+              {}, {{gp::VDT_HSYNC, 48}, {gp::VDT_HACTIVE, 512}},
+              "A", {AFTER_PIXEL_CLOCK},
               {{ACTIVE_USEC, "0"}, {TOTAL_USEC, "0"}}, {{"line_frequency", "0.0000 Hz"}}},
     FieldCase{"an active count keeping the duration 0 gives no clock", ZERO_CLOCK_ALLOWED, {{gp::PCK_FREQ, 0}},
-              ACTIVE_PCLK, "520", "A", false, {INVALID}, {AFTER_ACTIVE_COUNT}, {{gp::PCK_FREQ, 0}}}));
+              ACTIVE_PCLK, "520", false, {INVALID}, {{gp::PCK_FREQ, 0}}, "A", {AFTER_ACTIVE_COUNT}}));
 
 INSTANTIATE_TEST_SUITE_P(ReferenceQuestion, TimingsField, ::testing::Values(
-    FieldCase{"a new pixel clock keeping the durations", {}, {}, PIXEL_CLOCK, "13500000", "A", true, {},
-              {AFTER_PIXEL_CLOCK},
+    FieldCase{"a new pixel clock keeping the durations", {}, {}, PIXEL_CLOCK, "13500000", true, {},
               {{gp::PCK_FREQ, 13500000}, {gp::VDT_HSYNC, 65}, {gp::VDT_HBPORCH, 82}, {gp::VDT_HACTIVE, 691},
-               {gp::VDT_HFPORCH, 39}, {gp::VDT_HTOTAL, 877}},
-              {{SYNC_USEC, "4.81"}, {ACTIVE_USEC, "51.19"}}},
-    FieldCase{"a new pixel clock keeping the counts", {}, {}, PIXEL_CLOCK, "13500000", "b", true, {},
+               {gp::VDT_HFPORCH, 39}, {gp::VDT_HTOTAL, 877}}, "A",
               {AFTER_PIXEL_CLOCK},
-              {{gp::PCK_FREQ, 13500000}, {gp::VDT_HSYNC, 48}, {gp::VDT_HACTIVE, 512}, {gp::VDT_HTOTAL, 650}},
-              {{SYNC_USEC, "3.56"}, {BPORCH_USEC, "4.52"}, {ACTIVE_USEC, "37.93"}, {FPORCH_USEC, "2.15"}, {TOTAL_USEC, "48.15"}}},
-    FieldCase{"a new active count keeping the duration", {}, {}, ACTIVE_PCLK, "555", "A", true, {},
-              {AFTER_ACTIVE_COUNT},
+              {{SYNC_USEC, "4.81"}, {ACTIVE_USEC, "51.19"}}},
+    FieldCase{"a new pixel clock keeping the counts", {}, {}, PIXEL_CLOCK, "13500000", true, {},
+              {{gp::PCK_FREQ, 13500000}, {gp::VDT_HSYNC, 48}, {gp::VDT_HACTIVE, 512}, {gp::VDT_HTOTAL, 650}}, "b",
+              {AFTER_PIXEL_CLOCK},
+              {{SYNC_USEC, "3.56"}, {BPORCH_USEC, "4.52"}, {ACTIVE_USEC, "37.93"}, {FPORCH_USEC, "2.15"},
+               {TOTAL_USEC, "48.15"}}},
+    FieldCase{"a new active count keeping the duration", {}, {}, ACTIVE_PCLK, "555", true, {},
               {{gp::PCK_FREQ, 10839843}, {gp::VDT_HSYNC, 52}, {gp::VDT_HBPORCH, 66}, {gp::VDT_HACTIVE, 555},
-               {gp::VDT_HFPORCH, 31}},
+               {gp::VDT_HFPORCH, 31}}, "A",
+              {AFTER_ACTIVE_COUNT},
               {{ACTIVE_USEC, "51.2"}, {PIXEL_CLOCK, "10839843"}}},
-    FieldCase{"a new active count keeping the pixel clock", {}, {}, ACTIVE_PCLK, "520", "B", true, {},
-              {AFTER_ACTIVE_COUNT}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}, {gp::VDT_HTOTAL, 658}},
+    FieldCase{"a new active count keeping the pixel clock", {}, {}, ACTIVE_PCLK, "520", true, {},
+              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}, {gp::VDT_HTOTAL, 658}}, "B",
+              {AFTER_ACTIVE_COUNT},
               {{ACTIVE_USEC, "52"}}},
-    FieldCase{"a new active duration keeping the count", {}, {}, ACTIVE_USEC, "52", "x", true, {},
-              {AFTER_ACTIVE_DURATION},
+    FieldCase{"a new active duration keeping the count", {}, {}, ACTIVE_USEC, "52", true, {},
               {{gp::PCK_FREQ, 9846153}, {gp::VDT_HSYNC, 47}, {gp::VDT_HBPORCH, 60}, {gp::VDT_HACTIVE, 512},
-               {gp::VDT_HFPORCH, 29}},
+               {gp::VDT_HFPORCH, 29}}, "x",
+              {AFTER_ACTIVE_DURATION},
               {{ACTIVE_USEC, "52"}}},
-    FieldCase{"a new active duration keeping the pixel clock", {}, {}, ACTIVE_USEC, "52.04", "B", true, {},
-              {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}}, {{ACTIVE_USEC, "52"}}},
-    FieldCase{"an active duration whose count passes 32 bits", HUGE_COUNTS, {}, ACTIVE_USEC, "500000000", "B",
-              false, {INVALID}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}},
+    FieldCase{"a new active duration keeping the pixel clock", {}, {}, ACTIVE_USEC, "52.04", true, {},
+              {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 520}}, "B",
+              {AFTER_ACTIVE_DURATION}, {{ACTIVE_USEC, "52"}}},
+    FieldCase{"an active duration whose count passes 32 bits", HUGE_COUNTS, {}, ACTIVE_USEC, "500000000",
+              false, {INVALID}, {{gp::PCK_FREQ, 10000000}, {gp::VDT_HACTIVE, 512}}, "B", {AFTER_ACTIVE_DURATION}},
     // A pixel clock beyond 32 bits, and counts beyond 32 bits from
     // kept durations, are refused.
-    FieldCase{"an active duration whose pixel clock passes 32 bits", {}, {}, ACTIVE_USEC, "0.0001", "A", false,
-              {INVALID}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 10000000}}},
+    FieldCase{"an active duration whose pixel clock passes 32 bits", {}, {}, ACTIVE_USEC, "0.0001", false,
+              {INVALID}, {{gp::PCK_FREQ, 10000000}}, "A", {AFTER_ACTIVE_DURATION}},
     FieldCase{"a new pixel clock whose counts pass 32 bits", HUGE_COUNTS,
-              {{gp::PCK_FREQ, 1000000}, {gp::VDT_HBPORCH, 4000000000u}}, PIXEL_CLOCK, "2000000", "A", false,
-              {INVALID}, {AFTER_PIXEL_CLOCK}, {{gp::VDT_HBPORCH, 4000000000u}}}));
+              {{gp::PCK_FREQ, 1000000}, {gp::VDT_HBPORCH, 4000000000u}}, PIXEL_CLOCK, "2000000", false,
+              {INVALID}, {{gp::VDT_HBPORCH, 4000000000u}}, "A", {AFTER_PIXEL_CLOCK}}));
 
 INSTANTIATE_TEST_SUITE_P(PixelClock, TimingsField, ::testing::Values(
-    FieldCase{"above the normal maximum: high-speed grab", HIGH_SPEED, {}, PIXEL_CLOCK, "50000000", "B", true, {},
-              {AFTER_PIXEL_CLOCK}, {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 1}}},
+    FieldCase{"above the normal maximum: high-speed grab", HIGH_SPEED, {}, PIXEL_CLOCK, "50000000", true, {},
+              {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 1}}, "B",
+              {AFTER_PIXEL_CLOCK}},
     FieldCase{"within the normal limits: normal grab", HIGH_SPEED, {{gp::VDC_ALT_GRAB, 1}}, PIXEL_CLOCK,
-              "30000000", "B", true, {}, {AFTER_PIXEL_CLOCK}, {{gp::VDC_ALT_GRAB, 0}}},
-    FieldCase{"above the maximum without high-speed grab", {}, {}, PIXEL_CLOCK, "50000000", "B", false,
-              {" - PCLK frequency is higher than the max. supported of 40000000 Hz."}, {},
-              {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 0}}},
-    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", "", false, {INVALID}, {}, {{gp::PCK_FREQ, 10000000}}},
-    FieldCase{"an active timing above the normal maximum: high-speed grab", HIGH_SPEED, {}, ACTIVE_USEC, "10", "A",
-              true, {}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 51200000}, {gp::VDC_ALT_GRAB, 1}}},
+              "30000000", true, {}, {{gp::VDC_ALT_GRAB, 0}}, "B", {AFTER_PIXEL_CLOCK}},
+    FieldCase{"above the maximum without high-speed grab", {}, {}, PIXEL_CLOCK, "50000000", false,
+              {" - PCLK frequency is higher than the max. supported of 40000000 Hz."},
+              {{gp::PCK_FREQ, 50000000}, {gp::VDC_ALT_GRAB, 0}}, "B"},
+    FieldCase{"not a number", {}, {}, PIXEL_CLOCK, "10 MHz", false, {INVALID}, {{gp::PCK_FREQ, 10000000}}},
+    FieldCase{"an active timing above the normal maximum: high-speed grab", HIGH_SPEED, {}, ACTIVE_USEC, "10",
+              true, {}, {{gp::PCK_FREQ, 51200000}, {gp::VDC_ALT_GRAB, 1}}, "A", {AFTER_ACTIVE_DURATION}},
     FieldCase{"an active timing back within the limits: normal grab", HIGH_SPEED, {{gp::VDC_ALT_GRAB, 1}},
-              ACTIVE_PCLK, "500", "A", true, {}, {AFTER_ACTIVE_COUNT},
-              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}}));  // 51.2 is stored just above itself
+              ACTIVE_PCLK, "500", true, {},
+              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}, "A", {AFTER_ACTIVE_COUNT}}));  // 51.2 is stored just above itself
 
 // The PLL makes the pixel clock from the camera's synchronisation: 20 to
 // 80 MHz, divided by up to 8.
@@ -457,19 +395,20 @@ const Options PLL = {option_list(opt::PLL_FREQ_LIMIT, {20000000, 80000000}), opt
 const Changes NO_CLOCK_EXCHANGED = {{gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0}};
 
 INSTANTIATE_TEST_SUITE_P(PllLimits, TimingsField, ::testing::Values(
-    FieldCase{"a pixel clock the PLL makes four times over", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "6000000", "B",
-              true, {}, {AFTER_PIXEL_CLOCK}, {{gp::PCK_FREQ, 6000000}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}},
-    FieldCase{"a pixel clock too low for the PLL", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "2000000", "B", false,
-              {"Pixel clk freq. used is too low for the PLL limitation."}, {},
-              {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}},
-    FieldCase{"a clock exchanged with the camera needs no PLL", PLL, {}, PIXEL_CLOCK, "2000000", "B", true, {},
-              {AFTER_PIXEL_CLOCK}, {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}}},
-    FieldCase{"an active timing whose pixel clock the PLL makes", PLL, NO_CLOCK_EXCHANGED, ACTIVE_USEC, "200", "A",
-              true, {}, {AFTER_ACTIVE_DURATION}, {{gp::PCK_FREQ, 2560000}, {gp::PCK_INTDIVF, 3}}},
+    FieldCase{"a pixel clock the PLL makes four times over", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "6000000",
+              true, {}, {{gp::PCK_FREQ, 6000000}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}, "B", {AFTER_PIXEL_CLOCK}},
+    FieldCase{"a pixel clock too low for the PLL", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "2000000", false,
+              {"Pixel clk freq. used is too low for the PLL limitation."},
+              {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}, "B"},
+    FieldCase{"a clock exchanged with the camera needs no PLL", PLL, {}, PIXEL_CLOCK, "2000000", true, {},
+              {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}}, "B",
+              {AFTER_PIXEL_CLOCK}},
+    FieldCase{"an active timing whose pixel clock the PLL makes", PLL, NO_CLOCK_EXCHANGED, ACTIVE_USEC, "200",
+              true, {}, {{gp::PCK_FREQ, 2560000}, {gp::PCK_INTDIVF, 3}}, "A", {AFTER_ACTIVE_DURATION}},
     // Refused, the new pixel clock stays in the form copy.
     FieldCase{"an active timing whose pixel clock is too low for the PLL", PLL, NO_CLOCK_EXCHANGED, ACTIVE_PCLK,
-              "127", "A", false, {"Pixel clk freq. used is too low for the PLL limitation."}, {AFTER_ACTIVE_COUNT},
-              {{gp::PCK_FREQ, 2480468}, {gp::VDT_HACTIVE, 127}, {gp::PCK_INTDVED, 0}}}));
+              "127", false, {"Pixel clk freq. used is too low for the PLL limitation."},
+              {{gp::PCK_FREQ, 2480468}, {gp::VDT_HACTIVE, 127}, {gp::PCK_INTDVED, 0}}, "A", {AFTER_ACTIVE_COUNT}}));
 
 // ---- Vertical type ----
 
@@ -485,8 +424,7 @@ class TimingsVerticalList : public TimingsForm, public ::testing::WithParamInter
 
 TEST_P(TimingsVerticalList, OffersNoVerticalOnlyWhereTheCameraAllows) {
     open({}, GetParam().changes);
-    Outcome listed;
-    const std::optional<ChoiceRows> list = session.choice_list(VERTICAL_TYPE, listed);
+    const std::optional<ChoiceRows> list = session.list(VERTICAL_TYPE).rows;
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rows, GetParam().rows);
 }
@@ -515,14 +453,14 @@ TEST_F(TimingsForm, NoVerticalSkipsTheVerticalTimingsAndTotalsTheActiveLines) {
     }
     EXPECT_FALSE(session.top().items[VACTIVE].skipped);
     expect_form_texts({{"vertical_total", "unused"}, {"frame_frequency", "unused"}});
-    EXPECT_TRUE(type(VERTICAL_TYPE, "interlaced").accepted);
+    EXPECT_TRUE(set(VERTICAL_TYPE, "interlaced").accepted);
     expect_values({{gp::VDT_NOVERT, 0}, {gp::VDT_INTERL, 1}, {gp::VDT_NINTRL, 0}, {gp::VDT_VTOTAL, 480}});
     EXPECT_FALSE(session.top().items[VSYNC].skipped);
 }
 
 TEST_F(TimingsForm, NoVerticalIsRefusedForAnAreaScanCamera) {
     open();
-    const Outcome outcome = type(VERTICAL_TYPE, "no vertical");
+    const Outcome outcome = set(VERTICAL_TYPE, "no vertical");
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{" - No vertical timing for the selected camera type is not supp."});
 }
@@ -531,12 +469,12 @@ TEST_F(TimingsForm, NoVerticalIsRefusedForAnAreaScanCamera) {
 
 TEST_F(TimingsForm, ExitCheckPutsTheCursorOnTheFirstFailingTiming) {
     open({option(opt::HACT_MULTV_ON_MONO, 8)}, {{gp::VDT_HACTIVE, 526}});
-    Outcome outcome = session.accept();
+    Outcome outcome = accept();
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(outcome.item, ACTIVE_PCLK);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{" - Horizontal active value must be a multiple of 8."});
-    EXPECT_TRUE(type(ACTIVE_PCLK, "528", "B").accepted);
-    outcome = session.accept();
+    EXPECT_TRUE(set(ACTIVE_PCLK, "528", "B").accepted);
+    outcome = accept();
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(session.depth(), 1);
     EXPECT_EQ(session.editor_copy[gp::VDT_HACTIVE].value, 528u);
@@ -559,7 +497,7 @@ class TimingsExitCheck : public TimingsForm, public ::testing::WithParamInterfac
 TEST_P(TimingsExitCheck, StopsAtTheFirstFailingParameterOnItsItem) {
     const ExitCase& c = GetParam();
     open(c.options, c.changes);
-    const Outcome outcome = session.accept();
+    const Outcome outcome = accept();
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(outcome.item, c.item);
     EXPECT_EQ(outcome.messages.size(), 1u) << ::testing::PrintToString(outcome.messages);
@@ -590,7 +528,7 @@ TEST_F(TimingsForm, ExitCheckRefusesTotalsBeyond32Bits) {
     };
     for (const Case& c : {Case{{{gp::VDT_HBPORCH, 4294967295u}}, SYNC_PCLK}, Case{{{gp::VDT_VBPORCH, 4294967295u}}, VSYNC}}) {
         open(HUGE_COUNTS, c.changes);
-        const Outcome outcome = session.accept();
+        const Outcome outcome = accept();
         EXPECT_FALSE(outcome.accepted);
         EXPECT_EQ(outcome.item, c.item);
         EXPECT_EQ(outcome.messages, std::vector<std::string>{INVALID});
@@ -599,7 +537,7 @@ TEST_F(TimingsForm, ExitCheckRefusesTotalsBeyond32Bits) {
 
 TEST_F(TimingsForm, ExitCheckHintsAtTheOutputClockAndStillAccepts) {
     open({option(opt::PCLK_OUT_TTL_AV, 1)}, {{gp::PCK_USE_OUT, 1}, {gp::PCK_OFREQDV, 5}});
-    const Outcome outcome = session.accept();
+    const Outcome outcome = accept();
     EXPECT_TRUE(outcome.accepted);
     ASSERT_FALSE(outcome.messages.empty());
     EXPECT_EQ(outcome.messages.back(), std::string(HINT_PIXEL_CLOCK));

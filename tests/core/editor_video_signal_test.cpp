@@ -4,7 +4,7 @@
 #include "camera/value_texts.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor/video_signal_form.hpp"
-#include "editor_form_fixture.hpp"
+#include "editor_driver.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -12,30 +12,25 @@ namespace {
 using namespace video_signal_item;
 
 const std::string UNUSED = "unused";
+const std::string INVALID = "Invalid parameter value";
 // The product's second width variant, "B bits" unless relabelled.
 constexpr int TWELVE_BITS_SLOT = vt::BITS_OTHER_A + 1;
 
 // Every kind of signal available, clamping in the back porch, a pixel clock
 // of 1 to 40 MHz.
 Options video_options() {
-    Options options = rule_test::accepting_video_and_clock();
+    Options options = accepting_video_and_clock();
     for (int kind : {opt::DIG_VID_AVAIL, opt::C_COL_VID_AVAIL, opt::RGB_COL_VID_AVAIL, opt::SVID_AVAIL,
                      opt::YUVVID_AVAIL})
         options.push_back(option(kind, 1));
     return options;
 }
 
-class VideoSignalForm : public EditorForm {
+class VideoSignalForm : public ::testing::Test, protected EditorDriver {
 protected:
     void open_with(const Options& extra = {}, const Changes& changes = {}) {
-        open(FormId::video_signal, joined(video_options(), extra), changes);
+        open(in_code(video_options(), extra), FormId::video_signal, changes);
     }
-};
-
-struct TextsCase {
-    const char* name;
-    Changes changes;
-    std::vector<std::string> texts;  // items 0 to 14
 };
 
 const std::vector<TextsCase> texts_cases = {
@@ -119,16 +114,6 @@ TEST_F(VideoSignalForm, ARefusedTypeLeavesNoKindSetAndTheCursorInTheField) {
     for (int kind = gp::VDC_DIG; kind <= gp::VDC_YUVVID; ++kind) EXPECT_EQ(value(kind), 0u) << kind;
 }
 
-// One typed text and the values it leaves.
-struct FieldCase {
-    const char* name;
-    Changes changes;
-    int item;
-    const char* typed;
-    bool accepted;
-    Changes after;  // parameter, expected value
-};
-
 const Changes digital_signal = {{gp::VDC_MONO, 0}, {gp::VDC_DIG, 1}, {gp::VDC_TTL, 1}};
 const Changes rgb_signal_on_blue = {{gp::VDC_MONO, 0}, {gp::VDC_RGB_COL, 1}, {gp::VDC_IN_CH, 2}};
 const Changes svideo_signal = {{gp::VDC_MONO, 0}, {gp::VDC_SVID, 1}, {gp::VDC_IN_CH_C, 1}};
@@ -138,15 +123,18 @@ const Options field_options = {option(opt::DIG_VID_422, 1), option(opt::DIG_VID_
                                option_list(opt::MONO_INPUT_AVAIL, {0, 1, 2, 3})};
 
 const std::vector<FieldCase> field_cases = {
-    {"a format sets its own flag", digital_signal, FORMAT, "rs-422", true, {{gp::VDC_TTL, 0}, {gp::VDC_422, 1}}},
-    {"a width sets its own flag", digital_signal, BUS_WIDTH, "24 bits", true, {{gp::VDC_D_WD2, 1}}},
-    {"a monochrome input by its position", {{gp::VDC_IN_CH, 1}}, INPUT, "Y input", true, {{gp::VDC_IN_CH, 3}}},
-    {"a monochrome signal has no RGB input", {{gp::VDC_IN_CH, 1}}, INPUT, "RGB", false, {{gp::VDC_IN_CH, 1}}},
-    {"an RGB signal has only the RGB input", rgb_signal_on_blue, INPUT, "green", false, {{gp::VDC_IN_CH, 2}}},
-    {"the RGB input is input 0", rgb_signal_on_blue, INPUT, "rgb", true, {{gp::VDC_IN_CH, 0}}},
-    {"the chrominance input", svideo_signal, CHROMA_INPUT, "C input", true, {{gp::VDC_IN_CH_C, 0}}},
-    {"a pedestal", {}, PEDESTAL, "yes", true, {{gp::VDL_PEDEST, 1}}},
-    {"a swing of the list only", {}, SWING, "negative swing", false,
+    {"a format sets its own flag", {}, digital_signal, FORMAT, "rs-422", true, {},
+     {{gp::VDC_TTL, 0}, {gp::VDC_422, 1}}},
+    {"a width sets its own flag", {}, digital_signal, BUS_WIDTH, "24 bits", true, {}, {{gp::VDC_D_WD2, 1}}},
+    {"a monochrome input by its position", {}, {{gp::VDC_IN_CH, 1}}, INPUT, "Y input", true, {}, {{gp::VDC_IN_CH, 3}}},
+    {"a monochrome signal has no RGB input", {}, {{gp::VDC_IN_CH, 1}}, INPUT, "RGB", false, {INVALID},
+     {{gp::VDC_IN_CH, 1}}},
+    {"an RGB signal has only the RGB input", {}, rgb_signal_on_blue, INPUT, "green", false, {INVALID},
+     {{gp::VDC_IN_CH, 2}}},
+    {"the RGB input is input 0", {}, rgb_signal_on_blue, INPUT, "rgb", true, {}, {{gp::VDC_IN_CH, 0}}},
+    {"the chrominance input", {}, svideo_signal, CHROMA_INPUT, "C input", true, {}, {{gp::VDC_IN_CH_C, 0}}},
+    {"a pedestal", {}, {}, PEDESTAL, "yes", true, {}, {{gp::VDL_PEDEST, 1}}},
+    {"a swing of the list only", {}, {}, SWING, "negative swing", false, {INVALID},
      {{gp::VDL_POS_SWG, 0}, {gp::VDL_NEG_SWG, 0}, {gp::VDL_BTH_SWG, 0}}},
 };
 
@@ -156,8 +144,7 @@ TEST_F(VideoSignalForm, EachFieldSetsWhatItsTextNames) {
         open_with(field_options, row.changes);
         const Outcome outcome = set(row.item, row.typed);
         EXPECT_EQ(outcome.accepted, row.accepted);
-        EXPECT_EQ(outcome.messages, row.accepted ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{"Invalid parameter value"});
+        EXPECT_EQ(outcome.messages, row.messages);
         for (const auto& [param, expected] : row.after) EXPECT_EQ(value(param), expected) << param;
     }
 }
@@ -374,7 +361,7 @@ const std::vector<ListCase> list_cases = {
 TEST_F(VideoSignalForm, ChoiceListsOfferWhatTheProductSupports) {
     for (const ListCase& row : list_cases) {
         SCOPED_TRACE(row.name);
-        open(FormId::video_signal, row.options, row.changes);
+        open(in_code(row.options), FormId::video_signal, row.changes);
         value_texts[TWELVE_BITS_SLOT] = "twelve bits per pixel";
         std::vector<std::string> messages;
         EXPECT_EQ(rows(row.item, &messages), row.rows);
@@ -384,7 +371,7 @@ TEST_F(VideoSignalForm, ChoiceListsOfferWhatTheProductSupports) {
 }
 
 TEST_F(VideoSignalForm, APickedVariantWiderThanItsPictureIsAccepted) {
-    open(FormId::video_signal, {option(opt::DIG_VID_AVAIL, 1), option(opt::DIG_VID_OTH_BBITS, 1)},
+    open(in_code({option(opt::DIG_VID_AVAIL, 1), option(opt::DIG_VID_OTH_BBITS, 1)}), FormId::video_signal,
          {{gp::VDC_MONO, 0}, {gp::VDC_DIG, 1}});
     value_texts[TWELVE_BITS_SLOT] = "twelve bits per pixel";
     const Outcome picked = session.pick(BUS_WIDTH, 0);

@@ -63,8 +63,7 @@ TEST(EditorMemory, TheSyncDetailFormThatCannotBeBuiltLeavesTheMainForm) {
 
     session.open_summary();
     session.press(summary_item::SYNC);
-    session.top().current = sync_item::FORMAT;
-    ASSERT_TRUE(session.enter_text(sync_item::FORMAT, "digital").accepted);
+    ASSERT_TRUE(session.type(sync_item::FORMAT, "digital").accepted);
     session.press(sync_item::MORE);
     ASSERT_EQ(session.form().id, FormId::sync_detail);
     EXPECT_FALSE(run_without_memory(session));
@@ -84,7 +83,7 @@ TEST(EditorMemory, ARuleCheckOutOfMemoryShowsTheEditorsTextAndAcceptsTheField) {
     // "unused" clears the camera type: the rule's message is the first block
     // this large that the check allocates.
     failing_from = 40;
-    const Outcome outcome = session.enter_text(summary_item::CAMERA_TYPE, "unused");
+    const Outcome outcome = session.type(summary_item::CAMERA_TYPE, "unused");
     failing_from = 0;
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{"Insufficient memory to correctly use the editor"});
@@ -104,7 +103,7 @@ TEST(EditorMemory, AQuestionWhoseDialogCannotBeMadeTakesItsFirstAnswer) {
     session.press(summary_item::TIMINGS);
     ASSERT_TRUE(session.move_to(timings_item::PIXEL_CLOCK).accepted);
     failing_size = sizeof(ui::Form);
-    const Outcome outcome = session.enter_text(timings_item::PIXEL_CLOCK, "13500000");
+    const Outcome outcome = session.type(timings_item::PIXEL_CLOCK, "13500000");
     failing_size = 0;
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(session.form_copy[gp::VDT_HSYNC].value, 65u);  // 4.8 us at 13.5 MHz
