@@ -164,6 +164,11 @@ bool EditorSession::current_changed() const {
     return open.current < static_cast<int>(open.items.size()) && open.items[open.current].changed;
 }
 
+bool EditorSession::reachable(int item, ItemKind kind) const {
+    return item >= 0 && item < static_cast<int>(top().items.size()) && !top().items[item].skipped &&
+           form().items[item].kind == kind;
+}
+
 // The cursor goes to `item` unless the changed field it leaves is refused.
 bool EditorSession::leave_for(int item) {
     if (item != top().current && current_changed() && !check_field(top().current)) return false;
@@ -171,10 +176,13 @@ bool EditorSession::leave_for(int item) {
     return true;
 }
 
-Outcome EditorSession::move_to(int item) { return finish(leave_for(item)); }
+Outcome EditorSession::move_to(int item) {
+    const bool stops = reachable(item, ItemKind::field) || reachable(item, ItemKind::button);
+    return finish(stops && leave_for(item));
+}
 
 Outcome EditorSession::type(int item, std::string text) {
-    if (!leave_for(item)) return finish(false);
+    if (!reachable(item, ItemKind::field) || !leave_for(item)) return finish(false);
     // What no key could give leaves the field as it was.
     if (!text_fits_field(form().items[item], text)) {
         message(EDGP_INVALID_VALUE);
@@ -187,7 +195,7 @@ Outcome EditorSession::type(int item, std::string text) {
 }
 
 Outcome EditorSession::press(int item) {
-    if (!leave_for(item)) return finish(false);
+    if (!reachable(item, ItemKind::button) || !leave_for(item)) return finish(false);
     const ItemSpec& spec = form().items[item];
     if (spec.opens) push(*spec.opens);
     return finish(true);
@@ -216,7 +224,7 @@ Listing EditorSession::list(int item) {
 }
 
 Outcome EditorSession::pick(int item, int row) {
-    if (!leave_for(item)) return finish(false);
+    if (!reachable(item, ItemKind::field) || !leave_for(item)) return finish(false);
     std::optional<ChoiceRows> rows = list_rows(item);
     if (!rows || row < 0 || row >= static_cast<int>(rows->rows.size())) return finish(false);
     ItemState& state = stack_.back().items[item];

@@ -115,7 +115,9 @@ public:
 
     // What a user does on the open form. An operation that moves the cursor
     // to another item first checks the changed field it leaves, as the
-    // cursor keys do; a refusal there keeps the cursor and ends it.
+    // cursor keys do; a refusal there keeps the cursor and ends it. An item
+    // the cursor does not stop on (skipped, or shown only), and typing or
+    // picking in a button or pressing a field, are refused without a message.
     // Opens the summary on a copy of the description.
     void open_summary();
     Outcome move_to(int item);
@@ -163,6 +165,7 @@ private:
     // Runs the open form's refresh, then skips every field showing "unused".
     void refresh();
     bool check_field(int item);
+    bool reachable(int item, ItemKind kind) const;
     bool leave_for(int item);
     // The form's exit check; a refusal places the cursor where it says.
     bool exit_check_passes();

@@ -186,5 +186,67 @@ TEST_F(EdgpChecks, ARefusedFieldKeepsItsTextAndTheCursorUntilItPasses) {
     EXPECT_TRUE(session.move_to(summary_item::TIMINGS).accepted);
 }
 
+// A session is given text as a user types it: no more characters than the
+// field holds (UTF-8, a character each), each one its picture lets in; a
+// choice field holds every value text whole.
+TEST(FieldPicture, ASessionTakesOnlyWhatAUserCouldType) {
+    struct Case {
+        const char* picture;
+        bool choice;
+        std::string text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"XXXXXX", false, "123456", true},
+        {"XXXXXX", false, "1234567", false},
+        {"XXXXXX", false, "", true},
+        {"XXXXXX", false, "a\tb", false},        // a control character is a key, not text
+        {"XXXXXX", false, "\x7f", false},
+        {"XXX", false, "\xc3\xa9\xe2\x82\xacx", true},  // two characters of several bytes, and one
+        {"XXX", false, "\xff", false},           // no character at all
+        {"XXX", false, "a\xc3", false},          // one cut short
+        {"9999", false, "12a", false},
+        {"9999", false, "0x1", false},
+        {"9999", false, "0012", true},
+        {"AAAA", false, "ab c", true},
+        {"AAAA", false, "a1", false},
+        {"######@##", false, "-4.7", true},
+        {"######@##", false, "1e5", false},
+        {"######@##", false, "4294967200", false},
+        {"AAAA", true, "Encoder index (Z) #10", true},
+        {"AAAA", true, "gen. by digit. & return by cam.", false},
+    };
+    for (const Case& c : cases) {
+        ItemSpec item;
+        item.picture = c.picture;
+        item.choice = c.choice;
+        EXPECT_EQ(text_fits_field(item, c.text), c.fits) << c.picture << " \"" << c.text << "\"";
+    }
+}
+
+// The cursor stops on no skipped item and no button takes text: a session
+// refuses them without a message, and nothing moves.
+TEST(SessionVerbs, ItemsTheCursorCannotReachAreRefusedWithoutAMessage) {
+    EditorDriver editor;
+    editor.open(in_code({}));
+    const int button = summary_item::VIDEO_SIGNAL;
+    EXPECT_EQ(editor.set(button, "x").messages, Messages{});
+    EXPECT_FALSE(editor.set(button, "x").accepted);
+    EXPECT_FALSE(editor.pick(button, 0).accepted);
+    EXPECT_FALSE(editor.session.press(summary_item::CAMERA_TYPE).accepted);
+    EXPECT_EQ(editor.session.form().id, FormId::summary);
+    editor.open_form(FormId::grab);
+    const int trigger = editor.item("trigger_type");
+    ASSERT_TRUE(editor.skipped(trigger));
+    const int cursor = editor.session.top().current;
+    for (const Outcome& refused : {editor.set(trigger, "software"), editor.session.move_to(trigger),
+                                   editor.pick(trigger, 0)}) {
+        EXPECT_FALSE(refused.accepted);
+        EXPECT_EQ(refused.messages, Messages{});
+        EXPECT_EQ(refused.item, cursor);
+    }
+    EXPECT_EQ(editor.text(trigger), "unused");
+}
+
 }  // namespace
 }  // namespace grabtune::editor_test

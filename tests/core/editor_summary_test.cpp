@@ -2,6 +2,7 @@
 // accept with its messages and hints in order, the full validation after a
 // load with errors, and what the commit puts into the description.
 #include "editor/edgp.hpp"
+#include "editor/grab_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor_driver.hpp"
@@ -118,6 +119,102 @@ TEST_F(Summary, CommitClearsTheMatchFlagOnlyWhenSomethingChanged) {
     EXPECT_TRUE(accept().accepted);
     EXPECT_EQ(model.general_parameters[gp::GEN_MATCH_HW].value, 0u);
     EXPECT_EQ(model.general_parameters[gp::PCK_FREQ].value, session.editor_copy[gp::PCK_FREQ].value);
+}
+
+// The accept's own checks look at a few relations only; after them the whole
+// validation runs, so a sub-form's accepted choice that a rule refuses (an
+// output clock or a trigger whose signal is left unknown) is reported and
+// nothing is committed.
+TEST(SummaryAccept, RunsTheWholeValidationAfterItsOwnChecks) {
+    struct Case {
+        const char* name;
+        std::string product;
+        FormId form;
+        const char* item;
+        int row;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"an output clock of an unknown signal", COLOUR, FormId::pixel_clock, "send_to_external_circuit", 1,
+         " - General parameter error (output pclk signal information).\n"},
+        {"a trigger of unknown kind, colour", COLOUR, FormId::grab, "grab_mode", 1,
+         " - General parameter error (grab trigger info.).\n"},
+        {"a trigger of unknown kind, monochrome", MONO, FormId::grab, "grab_mode", 1,
+         " - General parameter error (grab trigger info.).\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorDriver editor;
+        editor.open(shipped(c.product));
+        const ValueSet description = editor.model.general_parameters;
+        std::vector<std::string> reports, progress;
+        editor.session.callbacks.report = [&](const ValidationOutcome& outcome) { reports.push_back(outcome.report); };
+        editor.session.callbacks.progress = [&](std::string_view text) { progress.emplace_back(text); };
+        editor.open_form(c.form);
+        ASSERT_TRUE(editor.pick(editor.item(c.item), c.row).accepted);
+        ASSERT_TRUE(editor.accept().accepted);
+        const Outcome refused = editor.accept();
+        EXPECT_FALSE(refused.accepted);
+        EXPECT_EQ(refused.messages, Messages{"Select the appropriate menu to correct error"});
+        EXPECT_EQ(reports, std::vector<std::string>{c.report});
+        // The progress on the message line, then the form's own line again.
+        EXPECT_EQ(progress, (std::vector<std::string>{" ", "Validating the values listed ...", " ", ""}));
+        EXPECT_EQ(editor.session.form().id, FormId::summary);
+        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+            EXPECT_EQ(editor.model.general_parameters[i].value, description[i].value) << general_parameter_name(i);
+    }
+}
+
+// Every row of every list of every sub-form, picked and accepted on both
+// shipped products: whatever the summary then commits passes the whole
+// validation.
+TEST(SummaryAccept, CommitsNoDescriptionTheValidationRefuses) {
+    int commits = 0;
+    for (const std::string& product : {MONO, COLOUR}) {
+        for (FormId form : {FormId::video_signal, FormId::timings, FormId::pixel_clock, FormId::sync, FormId::exposure,
+                            FormId::grab}) {
+            const int items = static_cast<int>(form_definition(form).items.size());
+            for (int item = 0; item < items; ++item) {
+                EditorDriver probe(shipped(product), form);
+                const std::optional<Rows> rows = probe.rows(item);
+                for (int row = 0; rows && row < static_cast<int>(rows->size()); ++row) {
+                    SCOPED_TRACE(product + " " + form_definition(form).name + " " + form_definition(form).items[item].name +
+                                 " row " + std::to_string(row));
+                    EditorDriver editor(shipped(product), form);
+                    if (!editor.pick(item, row).accepted || !editor.accept().accepted) continue;
+                    if (!editor.accept().accepted) continue;
+                    ++commits;
+                    EXPECT_EQ(validate_description(editor.model, editor.model.general_parameters).count, 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(commits, 50);  // most picks are sound and commit
+}
+
+// ESC asks the quit question through the front end's question: "n" keeps the
+// form and its changes.
+TEST(SummaryCancel, AsksTheQuitQuestionAndNKeepsTheForm) {
+    EditorDriver editor;
+    editor.open(shipped(MONO), {}, RS170);
+    std::vector<EditorQuestion> asked;
+    char answer = 'n';
+    editor.session.callbacks.question = [&](const EditorQuestion& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    editor.open_form(FormId::grab);
+    ASSERT_TRUE(editor.set(grab_item::MODE, "with trigger").accepted);
+    EXPECT_FALSE(editor.cancel().accepted);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].lines, std::vector<std::string>{EDITOR_QUIT_QUESTION});
+    EXPECT_TRUE(asked[0].yes_no);
+    EXPECT_EQ(editor.session.form().id, FormId::grab);
+    EXPECT_EQ(editor.value(gp::GRB_MD_W_TRG), 1u);
+    answer = 'Y';
+    EXPECT_TRUE(editor.cancel().accepted);
+    EXPECT_EQ(editor.session.form().id, FormId::summary);
+    EXPECT_EQ(editor.session.editor_copy[gp::GRB_MD_W_TRG].value, 0u);
 }
 
 }  // namespace

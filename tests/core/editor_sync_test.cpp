@@ -402,6 +402,8 @@ constexpr int CSYNC_IO = IO_TYPE + 2 * GROUP_ITEMS;
 
 TEST(SyncDetailForm, FieldChecks) {
     const Changes hsync_only = digital(gp::SYC_MD_HSYN);
+    // The pulses of a csync apply to the one the digitizer sends.
+    const Changes csync_out = digital(gp::SYC_MD_CSYN, 0) + Changes{{gp::SYC_C_OUT, 1}};
     const FieldCase cases[] = {
         {"OtherOutputsYes", {}, {}, OTHER_OUTPUTS, "YES", true, {}},
         {"OtherOutputsOther", {}, {}, OTHER_OUTPUTS, "maybe", false, {INVALID}},
@@ -430,10 +432,10 @@ TEST(SyncDetailForm, FieldChecks) {
          {" - An input hsync signal in RS-422 format, not supp. by digit."}},
         {"OutputPolarity", {}, digital(gp::SYC_MD_CSYN, 0) + Changes{{gp::SYC_C_OUT, 1}}, CSYNC_IO + 4,
          "neg. edge trig", true, {}, {{gp::SYC_C_ONEG, 1}, {gp::SYC_C_OPOS, 0}}},
-        {"Serration", {option(opt::VDT_SERRATION_AVAIL, 1)}, {}, SERRATION, "yes", true, {}, {{gp::VDT_SER, 1}}},
-        {"SerrationNotSupported", {}, {}, SERRATION, "yes", false,
+        {"Serration", {option(opt::VDT_SERRATION_AVAIL, 1)}, csync_out, SERRATION, "yes", true, {}, {{gp::VDT_SER, 1}}},
+        {"SerrationNotSupported", {}, csync_out, SERRATION, "yes", false,
          {" - Serration pulses on csync signal, not supported by digit."}},
-        {"EqualisationNo", {}, {{gp::VDT_EQU, 1}}, EQUALISATION, "no", true, {}, {{gp::VDT_EQU, 0}}},
+        {"EqualisationNo", {}, csync_out + Changes{{gp::VDT_EQU, 1}}, EQUALISATION, "no", true, {}, {{gp::VDT_EQU, 0}}},
     };
     for (const FieldCase& row : cases) expect_field_case(row, true);
 }

@@ -198,6 +198,20 @@ TEST_F(VideoSignalForm, TheAmplitudeChoosesTheGainOrIsRefused) {
     }
 }
 
+// What no key could give the field is refused before its check: the
+// amplitude holds six characters, so eight (read as octal 448) never reach it.
+TEST_F(VideoSignalForm, AnAmplitudeLongerThanItsFieldIsRefusedAsAtTheKeyboard) {
+    open_with();
+    const Outcome refused = set(AMPLITUDE, "00000700");
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(refused.messages, std::vector<std::string>{INVALID});
+    EXPECT_EQ(refused.item, AMPLITUDE);
+    EXPECT_EQ(text(AMPLITUDE), "700");
+    EXPECT_EQ(value(gp::VDL_AMPL), 700u);
+    EXPECT_TRUE(set(AMPLITUDE, "000700").accepted);  // six: 448 mV in octal
+    EXPECT_EQ(value(gp::VDL_AMPL), 448u);
+}
+
 TEST_F(VideoSignalForm, AnAcceptedLevelRecomputesTheDefaultFlag) {
     open_with({}, {{gp::VDC_MONO, 0}, {gp::VDC_C_COLOR, 1}});
     EXPECT_EQ(text(USE_DEFAULTS), "yes");

@@ -158,5 +158,43 @@ TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
     EXPECT_NE(long_line.err.find("script line 1: longer than"), std::string::npos) << long_line.err;
 }
 
+// The summary's accept validates the whole description after its own
+// checks: an output clock or a trigger that a sub-form left of unknown kind
+// is reported, the summary stays open and nothing is saved.
+TEST(DcftoolEdit, TheSummaryRefusesWhatTheWholeValidationRefuses) {
+    struct Case {
+        std::string product;
+        const char* script;
+        const char* report;
+        const char* item;
+    };
+    const Case cases[] = {
+        {kColour, "open pixel_clock\npick send_to_external_circuit 2\naccept\naccept\n",
+         " - General parameter error (output pclk signal information).", "pixel_clock"},
+        {kColour, "open grab\npick grab_mode 2\naccept\naccept\n", " - General parameter error (grab trigger info.).",
+         "grab_type"},
+        {kMono, "open grab\npick grab_mode 2\naccept\naccept\n", " - General parameter error (grab trigger info.).",
+         "grab_type"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        RunResult r = dcftool({"edit", c.product, "-", "-o", dir.file("out.dcf")}, c.script);
+        EXPECT_EQ(r.exit_status, 1) << c.script;
+        EXPECT_EQ(r.out, std::string("report: ") + c.report + "\n" +
+                             "message: Select the appropriate menu to correct error\n"
+                             "not accepted summary " + c.item + "\n")
+            << c.script;
+        EXPECT_FALSE(dir.exists("out.dcf")) << c.script;
+    }
+}
+
+// A script is refused what a user cannot type: eight characters for the
+// six of the amplitude field leave it as it was.
+TEST(DcftoolEdit, ATextLongerThanItsFieldIsRefused) {
+    RunResult r = dcftool({"edit", kColour, "-"}, "open video_signal\nset amplitude 00000700\nshow amplitude\n");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, "message: Invalid parameter value\nrefused amplitude\namplitude: 700\n");
+}
+
 }  // namespace
 }  // namespace grabtune::harness

@@ -225,9 +225,10 @@ TEST_F(SummaryOnColour, ASubFormDrawsItsUnusedFieldsInactive) {
     }));
 }
 
-class SummaryAfterALoadWithErrors : public EditorScreens {};
-
-TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
+// A DCF of two camera types loaded through the dialog, its report seen.
+class SummaryAfterALoadWithErrors : public EditorScreens {
+protected:
+    void load_two_camera_types() {
     ASSERT_TRUE(d.dir.write_file("dcf/two.dcf",
                                  with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "CT_LS", "0x1")));
     term->send_text(LOAD_KEY);
@@ -238,6 +239,11 @@ TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
     ASSERT_TRUE(term->wait_for_text(" File description "));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    }
+};
+
+TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
+    ASSERT_NO_FATAL_FAILURE(load_two_camera_types());
 
     ASSERT_TRUE(open_summary());
     term->send_key(Key::F10);
@@ -252,6 +258,38 @@ TEST_F(SummaryAfterALoadWithErrors, CannotBeAcceptedUntilTheValidationPasses) {
     term->send_key(Key::F10);
     ASSERT_TRUE(term->wait_for_text_gone(SUMMARY_TITLE));
     EXPECT_FALSE(term->contains(" DCF validation error report "));
+}
+
+// While the report of F10's validation shows, the message line has the
+// form's key help back (the validation's progress text came and went).
+TEST_F(SummaryAfterALoadWithErrors, TheReportShowsOverTheFormsOwnMessageLine) {
+    ASSERT_NO_FATAL_FAILURE(load_two_camera_types());
+
+    ASSERT_TRUE(open_summary());
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text("camera type"));
+    EXPECT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help   <F2> - Choice list"));
+    EXPECT_FALSE(term->contains("Validating the values listed ..."));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Select the appropriate menu to correct error"));
+}
+
+// F10 validates the whole description after the summary's own checks, also
+// after a sound load: a trigger of unknown kind from the grab form is
+// reported and the summary stays open.
+TEST_F(SummaryOnColour, F10ValidatesTheWholeDescription) {
+    ASSERT_TRUE(open_form(6, " Grab mode information "));
+    type("with trigger");
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text_gone(" Grab mode information "));
+    term->send_key(Key::F10);
+    ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
+    EXPECT_TRUE(term->wait_for_text(" - General parameter error (grab trigger info.)."));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(message("Select the appropriate menu to correct error"));
+    ASSERT_TRUE(term->wait_for_text_gone("Select the appropriate menu"));
+    EXPECT_TRUE(term->contains(SUMMARY_TITLE));
+    EXPECT_TRUE(summary_shows(6, "with trigger"));
 }
 
 }  // namespace
