@@ -39,13 +39,17 @@ std::string field_capacity_picture(const ItemSpec& item) {
     return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, item.picture.size()), 'X');
 }
 
+// As the toolkit's field: its keys, its capacity, and for a real-number
+// field the check it makes of the text before the field's own.
 bool text_fits_field(const ItemSpec& item, std::string_view text) {
     const std::string picture = field_capacity_picture(item);
     const std::optional<std::u32string> characters = typed_characters(text);
     if (!characters || characters->size() > picture.size()) return false;
     for (std::size_t i = 0; i < characters->size(); ++i)
         if (!ui::builtin_picture_allows(ui::picture_at(picture, i), (*characters)[i])) return false;
-    return true;
+    double real = 0;
+    const bool real_field = ui::is_real_picture(picture) || (!picture.empty() && picture[0] == '#');
+    return !real_field || ui::parse_real(text, real);
 }
 
 EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)

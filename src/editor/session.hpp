@@ -178,9 +178,10 @@ private:
     Outcome outcome_;  // of the operation running
 };
 
-// Whether a user could type `text` into a field of this picture: no more
-// characters than it holds (UTF-8, a character each), each one its picture
-// character lets in. A choice field holds every text its list offers.
+// Whether a user could type `text` into a field of this picture and leave
+// it: no more characters than it holds (UTF-8, a character each), each one
+// its picture character lets in, and one real number in a real-number field.
+// A choice field holds every text its list offers.
 bool text_fits_field(const ItemSpec& item, std::string_view text);
 // The picture a field is given on the terminal: its own, and for a choice
 // field one that holds every value text whole.

@@ -114,19 +114,6 @@ std::string format_real(double value, int width) {
     return text;
 }
 
-bool parse_real(std::string_view text, double& value) {
-    std::string number(without_blanks(text));
-    if (number.empty()) {
-        value = 0;
-        return true;
-    }
-    char* end = nullptr;
-    double parsed = std::strtod(number.c_str(), &end);
-    if (end != number.c_str() + number.size() || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
-
 bool parse_decimal(std::string_view text, std::uint32_t& value) {
     std::string_view number = without_blanks(text);
     std::uint64_t parsed = 0;

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/picture.hpp"
+
 namespace grabtune::ui {
 
 struct Item;
@@ -58,9 +60,8 @@ bool field_text_value(const Item& item, std::string_view text, std::uint32_t& va
 // `width` characters.
 std::string format_real(double value, int width);
 // Blanks around the number are allowed and a blank text is 0; anything else
-// that is not one finite real number, or one decimal number of digits alone
-// up to 4294967295, is false and leaves `value`.
-bool parse_real(std::string_view text, double& value);
+// that is not one decimal number of digits alone up to 4294967295 is false
+// and leaves `value` (parse_real, picture.hpp, reads a real number so).
 bool parse_decimal(std::string_view text, std::uint32_t& value);
 
 }  // namespace grabtune::ui

@@ -9,6 +9,9 @@
 // check the filters without a terminal.
 #pragma once
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace grabtune::ui {
@@ -36,6 +39,22 @@ inline bool is_builtin_picture(char32_t picture) {
 // A picture with "@" holds a real number.
 inline bool is_real_picture(std::string_view picture) {
     return picture.find('@') != std::string_view::npos;
+}
+
+// The text of a real-number field: blanks around one finite real number, or
+// blanks alone for 0. Anything else is false and leaves `value`.
+inline bool parse_real(std::string_view text, double& value) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        value = 0;
+        return true;
+    }
+    const std::string number(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    char* end = nullptr;
+    const double parsed = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
 }
 
 // The picture character that governs position `index` of a field: the

@@ -212,6 +212,10 @@ TEST(FieldPicture, ASessionTakesOnlyWhatAUserCouldType) {
         {"AAAA", false, "a1", false},
         {"######@##", false, "-4.7", true},
         {"######@##", false, "1e5", false},
+        {"######@##", false, "  52 ", true},
+        {"######@##", false, "", true},         // a blank real field reads as 0
+        {"######@##", false, "1.2.3", false},   // keys it lets in, but no number
+        {"######@##", false, "- 4", false},
         {"######@##", false, "4294967200", false},
         {"AAAA", true, "Encoder index (Z) #10", true},
         {"AAAA", true, "gen. by digit. & return by cam.", false},

@@ -298,8 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Durations, TimingsField, ::testing::Values(
     // No count beyond 32 bits, and no total that wraps.
     FieldCase{"a duration whose count passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 40000000}}, BPORCH_USEC,
               "107374183", false, {INVALID}, {{gp::VDT_HBPORCH, 61}}},
-    FieldCase{"a duration whose total passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 1000000}}, BPORCH_USEC,
-              "4294967200", false, {INVALID}, {{gp::VDT_HBPORCH, 61}, {gp::VDT_HTOTAL, 650}}}));
+    // Nine characters, as the field holds: a count of 4294967200 at 10 MHz.
+    FieldCase{"a duration whose total passes 32 bits", HUGE_COUNTS, {{gp::PCK_FREQ, 10000000}}, BPORCH_USEC,
+              "429496720", false, {INVALID}, {{gp::VDT_HBPORCH, 61}, {gp::VDT_HTOTAL, 650}}}));
 
 INSTANTIATE_TEST_SUITE_P(Counts, TimingsField, ::testing::Values(
     // 0 is refused before the rule's minimum speaks.
