@@ -153,6 +153,24 @@ TEST_F(SummaryOnColour, EscAsksAndCancelsEveryChange) {
     EXPECT_TRUE(summary_shows(0, "area scan"));
 }
 
+// The quit question waits for "y" or "n": "n" keeps the sub-form and what
+// was typed in it, "y" drops it.
+TEST_F(SummaryOnColour, EscAnsweredNoKeepsTheSubFormAndItsChanges) {
+    ASSERT_TRUE(open_form(6, " Grab mode information "));
+    type("with trigger");
+    term->send_key(Key::Tab);
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text("Do you want to quit this form and cancel any changes [y/n] ?"));
+    term->send_text("x");  // neither: the question stays
+    term->send_text("n");
+    ASSERT_TRUE(term->wait_for_text_gone("Do you want to quit this form"));
+    EXPECT_TRUE(term->contains(" Grab mode information "));
+    EXPECT_TRUE(term->contains("with trigger"));
+    ASSERT_TRUE(cancel_form());
+    ASSERT_TRUE(term->wait_for_text_gone(" Grab mode information "));
+    EXPECT_TRUE(summary_shows(6, "continuous"));
+}
+
 // The left double click lists as F2 does, on the field under the pointer;
 // the right button accepts.
 TEST_F(SummaryOnColour, TheDoubleClickListsAndTheRightButtonAccepts) {
