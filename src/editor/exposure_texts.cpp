@@ -4,10 +4,9 @@
 #include <string>
 
 #include "camera/value_texts.hpp"
-#include "editor/edgp.hpp"
 #include "editor/exposure_form.hpp"
-#include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 
 namespace grabtune {
@@ -15,7 +14,6 @@ namespace grabtune {
 namespace {
 
 using namespace exposure_item;
-using namespace exposure_pairs;
 
 constexpr std::size_t SECONDS_WIDTH = 13;  // the width of the seconds' picture
 
@@ -41,8 +39,8 @@ std::string divider_text(ValueSet& values) {
 // Items 0 to 3.
 void clock_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
-    session.item_text(REQUIRED) = text_of(required ? vt::YES : vt::NO);
-    session.item_text(CLOCK_TYPE) = edgp_group_text(values, required, CLOCK_FLAGS);
+    session.item_text(REQUIRED) = yes_no_text(required);
+    session.item_text(CLOCK_TYPE) = group_text(values, required, item_pairs(session, CLOCK_TYPE));
     if (!required) {
         values[gp::EXP_CLK_DVED].value = 0;
         values[gp::EXP_CLK_DIVF].value = 0;
@@ -51,7 +49,7 @@ void clock_texts(EditorSession& session, bool required) {
     }
     session.item_text(CLOCK_USED) = divider_text(values);
     session.item_text(BASE_CLOCK) =
-        exposure_clock_set(values) ? edgp_frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
+        exposure_clock_set(values) ? frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
 }
 
 std::string delay_text(ValueSet& values, bool applies) {
@@ -66,14 +64,14 @@ std::string delay_text(ValueSet& values, bool applies) {
 // Items 4 to 10: the mode, the trigger and the output.
 void signal_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
-    session.item_text(MODE) = edgp_group_text(values, required, MODE_FLAGS);
+    session.item_text(MODE) = group_text(values, required, item_pairs(session, MODE));
     const bool triggered = required && values[gp::EXP_MD_W_TRG].value == 1;
-    session.item_text(TRIGGER_SOURCE) = edgp_group_text(values, triggered, SOURCE_FLAGS);
+    session.item_text(TRIGGER_SOURCE) = group_text(values, triggered, item_pairs(session, TRIGGER_SOURCE));
     const bool external = triggered && external_source_set(values);
-    session.item_text(TRIGGER_FORMAT) = edgp_group_text(values, external, TRIGGER_FORMAT_FLAGS);
-    session.item_text(TRIGGER_POLARITY) = edgp_group_text(values, external, TRIGGER_POLARITY_FLAGS);
-    session.item_text(OUTPUT_FORMAT) = edgp_group_text(values, required, OUTPUT_FORMAT_FLAGS);
-    session.item_text(OUTPUT_POLARITY) = edgp_group_text(values, required, OUTPUT_POLARITY_FLAGS);
+    for (int item : {TRIGGER_FORMAT, TRIGGER_POLARITY})
+        session.item_text(item) = group_text(values, external, item_pairs(session, item));
+    for (int item : {OUTPUT_FORMAT, OUTPUT_POLARITY})
+        session.item_text(item) = group_text(values, required, item_pairs(session, item));
     session.item_text(DELAYED) = delay_text(values, triggered);
 }
 
@@ -126,7 +124,7 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
 }  // namespace
 
 void rebuild_exposure_texts(EditorSession& session, bool recompute) {
-    const bool required = session.run.exposure_required == 1;
+    const bool required = session.run.exposure_required;
     clock_texts(session, required);
     signal_texts(session, required);
     timer_names(session);
@@ -136,7 +134,7 @@ void rebuild_exposure_texts(EditorSession& session, bool recompute) {
 void refresh_exposure_fields(EditorSession& session) {
     std::vector<ItemState>& items = session.top().items;
     items[T0_SECONDS].skipped = is_unused_text(items[T0_COUNT].text);
-    const bool required = session.run.exposure_required == 1;
+    const bool required = session.run.exposure_required;
     items[T1_SECONDS].skipped = !required;
     items[T1_COUNT].skipped = !required;
 }

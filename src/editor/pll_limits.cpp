@@ -49,12 +49,12 @@ bool choose_internal_division(EditorSession& session) {
 
 }  // namespace
 
-int check_pll_limits(EditorSession& session) {
+bool check_pll_limits(EditorSession& session) {
     const bool sources_pass = source_rules_pass(session);
     update_output_frequency(session.form_copy);
-    if (!sources_pass || !choose_internal_division(session)) return 0;
+    if (!sources_pass || !choose_internal_division(session)) return false;
     for (int param : division_params) edgp_check_param(session, param, session.form_copy);
-    return 1;
+    return true;
 }
 
 }  // namespace grabtune

@@ -32,7 +32,7 @@ bool is_camera_group(const ValueSet& values, int group) {
     return csync_used(values);
 }
 
-bool camera_generates_sync(const ValueSet& values) { return values[gp::SYC_CAM_GEN].value == 1; }
+bool camera_generates_sync(const ValueSet& values) { return flag_set(values, gp::SYC_CAM_GEN); }
 
 bool driven_to_digitizer(const ValueSet& values, int group) {
     return camera_generates_sync(values) ||
@@ -63,11 +63,6 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
     ChoiceRows list;
     for (int slot : slots) list.rows.push_back(value_texts[slot]);
     return list;
-}
-
-ChoiceRows sync_no_yes_rows(int yes_option) {
-    const ChoicePair pairs[] = {{EDGP_NONE, vt::NO}, {yes_option, vt::YES}};
-    return edgp_choice_list(1, pairs);
 }
 
 }  // namespace grabtune
