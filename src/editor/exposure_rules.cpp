@@ -108,7 +108,7 @@ std::optional<ChoiceRows> divider_list(EditorSession& session, int) {
 
 std::optional<ChoiceRows> exposure_signal_list(EditorSession& session, int item) {
     const SignalOptions& options = SIGNAL_OPTIONS[item - TRIGGER_FORMAT];
-    const bool delayed = session.form_copy[gp::EXP_OUT_DLYD].value == 1;
+    const bool delayed = flag_set(session.form_copy, gp::EXP_OUT_DLYD);
     return edgp_choice_list(ListFilter::available, delayed ? options.delayed : options.not_delayed);
 }
 

@@ -21,13 +21,13 @@ const std::string& text_of(int slot) { return value_texts[slot]; }
 
 bool external_source_set(const ValueSet& values) {
     for (int source = gp::EXP_MD_EXT; source <= gp::EXP_MD_EXT_OTH9; ++source)
-        if (values[source].value == 1) return true;
+        if (flag_set(values, source)) return true;
     return false;
 }
 
 // An undivided clock has the exponent 0.
 std::string divider_text(ValueSet& values) {
-    if (values[gp::EXP_CLK_DVED].value != 1) {
+    if (!flag_set(values, gp::EXP_CLK_DVED)) {
         values[gp::EXP_CLK_DIVF].value = 0;
         return text_of(vt::BCLK_DIV_1);
     }
@@ -65,7 +65,7 @@ std::string delay_text(ValueSet& values, bool applies) {
 void signal_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
     session.item_text(MODE) = group_text(values, required, item_pairs(session, MODE));
-    const bool triggered = required && values[gp::EXP_MD_W_TRG].value == 1;
+    const bool triggered = required && flag_set(values, gp::EXP_MD_W_TRG);
     session.item_text(TRIGGER_SOURCE) = group_text(values, triggered, item_pairs(session, TRIGGER_SOURCE));
     const bool external = triggered && external_source_set(values);
     for (int item : {TRIGGER_FORMAT, TRIGGER_POLARITY})
@@ -81,10 +81,10 @@ void timer_names(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     int first = vt::T_LOW;
     int second = vt::T_HIGH;
-    if (values[gp::EXP_MD_W_TRG].value == 1) {
+    if (flag_set(values, gp::EXP_MD_W_TRG)) {
         first = vt::T_DELAY;
         second = vt::T_PULSE_WIDTH;
-    } else if (values[gp::EXP_OUT_NEG].value == 1) {
+    } else if (flag_set(values, gp::EXP_OUT_NEG)) {
         first = vt::T_HIGH;
         second = vt::T_LOW;
     }
@@ -109,8 +109,8 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
         t0 = nearest_periods(run.t0_seconds, hz);
         t1 = nearest_periods(run.t1_seconds, hz);
     }
-    const bool delayed_trigger = values[gp::EXP_MD_W_TRG].value == 1 && values[gp::EXP_OUT_DLYD].value == 1;
-    const bool first_applies = clocked && (values[gp::EXP_MD_PERD].value == 1 || delayed_trigger);
+    const bool delayed_trigger = flag_set(values, gp::EXP_MD_W_TRG) && flag_set(values, gp::EXP_OUT_DLYD);
+    const bool first_applies = clocked && (flag_set(values, gp::EXP_MD_PERD) || delayed_trigger);
     if (!first_applies) t0 = 0;
     if (!clocked) t1 = 0;
     run.t0_seconds = duration_of(t0, hz);

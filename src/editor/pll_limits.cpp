@@ -1,7 +1,7 @@
 #include "editor/pll_limits.hpp"
 
 #include "camera/capability_options.hpp"
-#include "editor/edgp.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/session.hpp"
 
@@ -31,7 +31,7 @@ void set_internal_division(ValueSet& values, int factor) {
 // clock that does not come from the camera is not divided inside.
 bool choose_internal_division(EditorSession& session) {
     ValueSet& values = session.form_copy;
-    if (values[gp::PCK_CAM_XCHG].value != 0 || values[gp::SYC_CAM_GEN].value != 1) {
+    if (values[gp::PCK_CAM_XCHG].value != 0 || !flag_set(values, gp::SYC_CAM_GEN)) {
         if (values[gp::PCK_CAM_GEN].value == 0) set_internal_division(values, 0);
         return true;
     }

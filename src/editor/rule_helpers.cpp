@@ -10,7 +10,7 @@ const std::string& yes_no_text(bool yes) { return value_texts[yes ? vt::YES : vt
 
 std::string flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
     for (const ChoicePair& flag : flags)
-        if (values[flag.index].value == 1) return value_texts[flag.text];
+        if (flag_set(values, flag.index)) return value_texts[flag.text];
     return value_texts[otherwise];
 }
 

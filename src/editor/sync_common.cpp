@@ -36,7 +36,7 @@ bool camera_generates_sync(const ValueSet& values) { return flag_set(values, gp:
 
 bool driven_to_digitizer(const ValueSet& values, int group) {
     return camera_generates_sync(values) ||
-           (group == VSYNC_GROUP && values[gp::SYC_MD_HSYN].value == 1 && values[gp::SYC_EXT_VSY].value == 1);
+           (group == VSYNC_GROUP && flag_set(values, gp::SYC_MD_HSYN) && flag_set(values, gp::SYC_EXT_VSY));
 }
 
 const AnalogVideoOptions* analog_video_options(const ValueSet& values) {
@@ -54,7 +54,7 @@ const AnalogVideoOptions* analog_video_options(const ValueSet& values) {
         {gp::VDC_YUVVID, false, {opt::SYC_DIG_ON_YUV_AV, opt::SYC_ASEP_O_YUV_AV}},
     };
     for (const Kind& kind : kinds)
-        if (values[kind.flag].value == 1 && (!kind.alternated_grab || values[gp::VDC_ALT_GRAB].value == 1))
+        if (flag_set(values, kind.flag) && (!kind.alternated_grab || flag_set(values, gp::VDC_ALT_GRAB)))
             return &kind.options;
     return nullptr;
 }

@@ -150,7 +150,7 @@ void apply_standard(EditorSession& session) {
     ValueSet& values = session.form_copy;
     const ChoicePair* standard = nullptr;
     for (const ChoicePair& flag : standard_flags)
-        if (standard == nullptr && values[flag.index].value == 1) standard = &flag;
+        if (standard == nullptr && flag_set(values, flag.index)) standard = &flag;
     if (standard == nullptr) return;
     const bool lines_625 = standard->index == gp::VDT_STD_CCIR || standard->index == gp::VDT_STD_PAL;
     const StandardTimings& timings = lines_625 ? LINES_625 : LINES_525;

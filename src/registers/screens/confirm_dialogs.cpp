@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "editor/screens/edgp.hpp"
+#include "editor/screens/edgp_message.hpp"
 #include "registers/screens/confirm_dialogs.hpp"
 #include "ui/form.hpp"
 
