@@ -60,7 +60,8 @@ TEST(FormTables, DisplayIdsNameTheTablesDisplays) {
     EXPECT_EQ(std::string(timings.displays[timings_display::VERTICAL_TOTAL].name), "vertical_total");
     EXPECT_EQ(std::string(timings.displays[timings_display::LINE_PICTURE].name), "line_picture");
     for (const TableCase& table : tables) {
-        if (table.id != FormId::timings) EXPECT_TRUE(form_definition(table.id).displays.empty());
+        if (table.id == FormId::timings) continue;
+        EXPECT_TRUE(form_definition(table.id).displays.empty()) << form_definition(table.id).name;
     }
 }
 
