@@ -65,13 +65,11 @@ ItemSpec shown(const char* name, int row, int col, const char* prompt, const cha
 
 const FormDefinition& exposure_form_definition() {
     static const FormDefinition form{
-        .id = FormId::exposure,
-        .name = "exposure",
-        .row = 1,
-        .col = 10,
-        .height = 22,
-        .width = 68,
+        .id = FormId::exposure, .name = "exposure", .row = 1, .col = 10, .height = 22, .width = 68,
         .title = " Exposure signal information ",
+        .memory_text = "Insufficient memory to get the exposure information menu!!",
+        .rules = {.open = open_exposure, .skip = refresh_exposure_fields, .changed = exposure_changed,
+                  .exit_check = check_exposure_on_accept},
         .items = {
             {.name = "exposure_signal_required", .row = 1, .col = 3, .prompt = "Exposure signal required:   ",
              .picture = "AAAAA", .choice = true, .rule = {.rows = YES_NO_ROWS, .filter = ListFilter::all},
@@ -112,11 +110,6 @@ const FormDefinition& exposure_form_definition() {
                        {9, 3, "Trigger type:", 0, true},
                        {12, 3, "Exposure signal characteristic", 0, true},
                        {16, 22, "sec.         clk"}},
-        .memory_text = "Insufficient memory to get the exposure information menu!!",
-        .rules = {.open = open_exposure,
-                  .skip = refresh_exposure_fields,
-                  .changed = exposure_changed,
-                  .exit_check = check_exposure_on_accept},
     };
     return form;
 }

@@ -151,10 +151,7 @@ struct FormDefinition {
     int height = 0;
     int width = 0;
     std::string title{};
-    std::vector<ItemSpec> items{};
-    std::vector<BackgroundSpec> background{};
-    std::vector<DisplaySpec> displays{};
-    std::string memory_text{};     // shown when the form cannot be built
+    std::string memory_text{};   // shown when the form cannot be built
     std::string message_line = EDITOR_MESSAGE_LINE;
     // Whether the left double click opens the form's list as F2 does (else
     // the kit's standard mouse choice list).
@@ -163,6 +160,9 @@ struct FormDefinition {
     // of its own (the synchronisation detail form).
     bool shares_parent_values = false;
     FormRules rules{};
+    std::vector<ItemSpec> items{};
+    std::vector<BackgroundSpec> background{};
+    std::vector<DisplaySpec> displays{};
 };
 
 // The definition of every form; the summary opens the others.

@@ -60,13 +60,11 @@ const char* const ACTIVATION_HELP =
 
 const FormDefinition& grab_form_definition() {
     static const FormDefinition form{
-        .id = FormId::grab,
-        .name = "grab",
-        .row = 3,
-        .col = 9,
-        .height = 19,
-        .width = 55,
+        .id = FormId::grab, .name = "grab", .row = 3, .col = 9, .height = 19, .width = 55,
         .title = " Grab mode information ",
+        .memory_text = "Insufficient memory to get the grab information menu!!",
+        .double_click_lists = false,
+        .rules = {.refresh = rebuild_grab_texts},
         .items = {
             {.name = "grab_mode", .row = 1, .col = 3, .prompt = "Grab mode:   ", .picture = "AAAAAAAAAAAAAAAA",
              .choice = true, .help = "Based on the desired grab action, select the appropriated choice",
@@ -89,9 +87,6 @@ const FormDefinition& grab_form_definition() {
              .choice = true, .rule = {.pairs = POLARITY_FLAGS, .rows = POLARITY_OPTIONS}},
         },
         .background = {{9, 2, "", 49}, {11, 3, "Trigger signal characteristic", 0, true}},
-        .memory_text = "Insufficient memory to get the grab information menu!!",
-        .double_click_lists = false,
-        .rules = {.refresh = rebuild_grab_texts},
     };
     return form;
 }

@@ -25,13 +25,10 @@ constexpr Pair2 OUTPUT_EDGE_OPTIONS{
 // Every field but the pixel clock offers a list.
 const FormDefinition& pixel_clock_form_definition() {
     static const FormDefinition form{
-        .id = FormId::pixel_clock,
-        .name = "pixel_clock",
-        .row = 1,
-        .col = 9,
-        .height = 22,
-        .width = 64,
+        .id = FormId::pixel_clock, .name = "pixel_clock", .row = 1, .col = 9, .height = 22, .width = 64,
         .title = " Pixel clock information ",
+        .memory_text = "Insufficient memory to get the pixel clock information editor!!",
+        .rules = {.refresh = rebuild_pixel_clock_texts, .exit_check = check_pixel_clock_on_accept},
         .items = {
             {.name = "external_clock_signal", .row = 1, .col = 3, .prompt = "External clock signal:  ",
              .picture = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", .choice = true,
@@ -69,8 +66,6 @@ const FormDefinition& pixel_clock_form_definition() {
                        {11, 26, "(to/from digitizer)"},
                        {13, 3, "Input:", 0, true},
                        {13, 35, "Output:", 0, true}},
-        .memory_text = "Insufficient memory to get the pixel clock information editor!!",
-        .rules = {.refresh = rebuild_pixel_clock_texts, .exit_check = check_pixel_clock_on_accept},
     };
     return form;
 }

@@ -43,13 +43,11 @@ ItemSpec button(const char* name, int row, FormId opens) {
 
 const FormDefinition& summary_form_definition() {
     static const FormDefinition form{
-        .id = FormId::summary,
-        .name = "summary",
-        .row = 1,
-        .col = 10,
-        .height = 21,
-        .width = 50,
+        .id = FormId::summary, .name = "summary", .row = 1, .col = 10, .height = 21, .width = 50,
         .title = " General Characteristics Editor ",
+        .memory_text = SUMMARY_MEMORY_TEXT,
+        .message_line = "<F1> - Help  ",
+        .rules = {.refresh = rebuild_summary_texts, .exit_check = check_summary_on_accept},
         .items = {{.name = "camera_type", .row = 1, .col = 4, .prompt = "Camera type:         ",
                    .picture = "AAAAAAAAAAAAA", .choice = true, .help = CAMERA_TYPE_HELP,
                    .rule = {.pairs = CAMERA_TYPE_FLAGS, .rows = CAMERA_TYPE_OPTIONS}},
@@ -62,9 +60,6 @@ const FormDefinition& summary_form_definition() {
         .background = {{3, 4, "Video signal type:"}, {5, 3, "", 42}, {7, 4, "Video timings:"},
                        {9, 4, "Pixel clock:"},       {11, 4, "Synchronisation:"}, {13, 3, "", 42},
                        {15, 4, "Exposure:"},         {17, 4, "Grab type:"}},
-        .memory_text = SUMMARY_MEMORY_TEXT,
-        .message_line = "<F1> - Help  ",
-        .rules = {.refresh = rebuild_summary_texts, .exit_check = check_summary_on_accept},
     };
     return form;
 }

@@ -33,13 +33,12 @@ ItemSpec side(const char* name, int row, int col, bool format) {
 
 const FormDefinition& sync_detail_form_definition() {
     static const FormDefinition form{
-        .id = FormId::sync_detail,
-        .name = "sync_detail",
-        .row = 1,
-        .col = 7,
-        .height = 22,
-        .width = 67,
+        .id = FormId::sync_detail, .name = "sync_detail", .row = 1, .col = 7, .height = 22, .width = 67,
         .title = " Digital synchro. signal characteristic ",
+        .memory_text = SYNC_MEMORY_TEXT,
+        .shares_parent_values = true,
+        .rules = {.open = open_sync_detail_form, .refresh = refresh_sync_detail_fields, .check = check_sync_group_item,
+                  .choice_list = sync_group_list, .cancel = cancel_sync_detail_form},
         .items = {
             {.name = "other_digital_output_signal_require", .row = 1, .col = 3,
              .prompt = "Other digital output signal require:  ", .picture = "AAAA", .choice = true,
@@ -82,13 +81,6 @@ const FormDefinition& sync_detail_form_definition() {
                        {12, 3, "Csync", 0, true},
                        {13, 3, "In"},
                        {13, 34, "Out"}},
-        .memory_text = SYNC_MEMORY_TEXT,
-        .shares_parent_values = true,
-        .rules = {.open = open_sync_detail_form,
-                  .refresh = refresh_sync_detail_fields,
-                  .check = check_sync_group_item,
-                  .choice_list = sync_group_list,
-                  .cancel = cancel_sync_detail_form},
     };
     return form;
 }

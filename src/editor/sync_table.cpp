@@ -21,13 +21,11 @@ constexpr const char* FORMAT_HELP =
 
 const FormDefinition& sync_form_definition() {
     static const FormDefinition form{
-        .id = FormId::sync,
-        .name = "sync",
-        .row = 1,
-        .col = 10,
-        .height = 22,
-        .width = 54,
+        .id = FormId::sync, .name = "sync", .row = 1, .col = 10, .height = 22, .width = 54,
         .title = " Synchronisation signal information ",
+        .memory_text = SYNC_MEMORY_TEXT,
+        .rules = {.open = open_sync_form, .refresh = refresh_sync_fields, .exit_check = check_sync_on_accept,
+                  .cancel = cancel_sync_form},
         .items = {
             {.name = "source", .row = 1, .col = 3, .prompt = "Source:  ", .picture = "AAAAAAAAAA", .choice = true,
              .help = "Identify the source of the synchronisation signals",
@@ -70,11 +68,6 @@ const FormDefinition& sync_form_definition() {
                        {12, 2, "", 48},
                        {14, 3, "Digital signal characteristic:", 0, true},
                        {16, 3, "Analog signal characteristic", 0, true}},
-        .memory_text = SYNC_MEMORY_TEXT,
-        .rules = {.open = open_sync_form,
-                  .refresh = refresh_sync_fields,
-                  .exit_check = check_sync_on_accept,
-                  .cancel = cancel_sync_form},
     };
     return form;
 }

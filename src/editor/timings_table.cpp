@@ -50,13 +50,11 @@ ItemSpec lines(const char* name, int row, const std::string& what) {
 
 const FormDefinition& timings_form_definition() {
     static const FormDefinition form{
-        .id = FormId::timings,
-        .name = "timings",
-        .row = 1,
-        .col = 9,
-        .height = 22,
-        .width = 64,
+        .id = FormId::timings, .name = "timings", .row = 1, .col = 9, .height = 22, .width = 64,
         .title = " Video timings ",
+        .memory_text = "Insufficient memory to get the video type editor!!",
+        .rules = {.open = open_timings, .refresh = refresh_timings, .changed = timings_changed,
+                  .exit_check = check_timings_on_accept},
         .items = {
             {.name = "video_timings", .row = 1, .col = 3, .prompt = "Video timings:   ",
              .picture = "XXXXXXXXXXXXXXXXXX", .choice = true,
@@ -96,11 +94,6 @@ const FormDefinition& timings_form_definition() {
                      {"frame_frequency", 15, 47, 14},
                      {"vertical_total", 13, LINES_COL, 10},
                      {"line_picture", 19, 3, LINE_PICTURE_COLUMNS}},
-        .memory_text = "Insufficient memory to get the video type editor!!",
-        .rules = {.open = open_timings,
-                  .refresh = refresh_timings,
-                  .changed = timings_changed,
-                  .exit_check = check_timings_on_accept},
     };
     return form;
 }

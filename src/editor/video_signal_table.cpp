@@ -68,13 +68,10 @@ ItemSpec level(const char* name, int row, int col, const char* prompt) {
 
 const FormDefinition& video_signal_form_definition() {
     static const FormDefinition form{
-        .id = FormId::video_signal,
-        .name = "video_signal",
-        .row = 1,
-        .col = 10,
-        .height = 22,
-        .width = 63,
+        .id = FormId::video_signal, .name = "video_signal", .row = 1, .col = 10, .height = 22, .width = 63,
         .title = " Video signal type ",
+        .memory_text = "Insufficient memory to get the video type editor!!",
+        .rules = {.refresh = rebuild_video_signal_texts},
         .items = {
             {.name = "video_signal_type", .row = 1, .col = 2, .prompt = "Video signal type:   ",
              .picture = "AAAAAAAAAAAAAAAA", .choice = true, .rule = {.pairs = TYPE_FLAGS, .rows = TYPE_OPTIONS},
@@ -126,8 +123,6 @@ const FormDefinition& video_signal_form_definition() {
                        {17, 53, "(0-100)"},
                        {18, 23, "(0-100)"},
                        {18, 53, "(0-100)"}},
-        .memory_text = "Insufficient memory to get the video type editor!!",
-        .rules = {.refresh = rebuild_video_signal_texts},
     };
     return form;
 }
