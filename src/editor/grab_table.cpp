@@ -5,25 +5,24 @@
 #include "camera/capability_options.hpp"
 #include "camera/general_parameters.hpp"
 #include "editor/grab_form.hpp"
-#include "editor/value_text_slots.hpp"
+#include "editor/rule_helpers.hpp"
 
 namespace grabtune {
 
 namespace {
 
-using Pairs2 = std::array<ChoicePair, 2>;
 using Pairs3 = std::array<ChoicePair, 3>;
 using Pairs10 = std::array<ChoicePair, 10>;
 
-constexpr Pairs2 MODE_CHOICES{{{gp::GRB_MD_W_TRG, vt::CONTINUOUS}, {gp::GRB_MD_W_TRG, vt::WITH_TRIGGER}}};
-constexpr Pairs2 MODE_OPTIONS{{{EDGP_NONE, vt::CONTINUOUS}, {opt::GRAB_ON_TRG_EVNT, vt::WITH_TRIGGER}}};
+constexpr Pair2 MODE_CHOICES{{{gp::GRB_MD_W_TRG, vt::CONTINUOUS}, {gp::GRB_MD_W_TRG, vt::WITH_TRIGGER}}};
+constexpr Pair2 MODE_OPTIONS{{{EDGP_NONE, vt::CONTINUOUS}, {opt::GRAB_ON_TRG_EVNT, vt::WITH_TRIGGER}}};
 constexpr Pairs3 START_FLAGS{
     {{gp::GRB_START_ODD, vt::ODD_FIELD}, {gp::GRB_START_EVEN, vt::EVEN_FIELD}, {gp::GRB_START_ANY, vt::ANY_FIELD}}};
 constexpr Pairs3 START_OPTIONS{{{opt::GRAB_START_ODD_AV, vt::ODD_FIELD},
                                 {opt::GRAB_START_EVEN_AV, vt::EVEN_FIELD},
                                 {opt::GRAB_START_ANY_AV, vt::ANY_FIELD}}};
-constexpr Pairs2 TRIGGER_FLAGS{{{gp::GRB_MD_SW_TRG, vt::SOFTWARE_TRIGGER}, {gp::GRB_MD_HW_TRG, vt::HARDWARE}}};
-constexpr Pairs2 TRIGGER_OPTIONS{
+constexpr Pair2 TRIGGER_FLAGS{{{gp::GRB_MD_SW_TRG, vt::SOFTWARE_TRIGGER}, {gp::GRB_MD_HW_TRG, vt::HARDWARE}}};
+constexpr Pair2 TRIGGER_OPTIONS{
     {{opt::GRAB_ON_SW_TRG_AV, vt::SOFTWARE_TRIGGER}, {opt::GRAB_ON_HW_TRG_AV, vt::HARDWARE}}};
 constexpr Pairs3 ACTIVATION_FLAGS{{{gp::GRB_ACT_NXT_FRM, vt::NEXT_FRAME},
                                    {gp::GRB_ACT_IMMEDIATE, vt::IMMEDIATE},
@@ -31,10 +30,10 @@ constexpr Pairs3 ACTIVATION_FLAGS{{{gp::GRB_ACT_NXT_FRM, vt::NEXT_FRAME},
 constexpr Pairs3 ACTIVATION_OPTIONS{{{opt::GRAB_ACT_NXT_FRM_AV, vt::NEXT_FRAME},
                                      {opt::GRAB_ACT_IMM_AV, vt::IMMEDIATE},
                                      {opt::GRAB_ACT_IMM_SKNF_AV, vt::IMMED_SKIP_NEXT_FRAME}}};
-constexpr Pairs2 FORMAT_FLAGS{{{gp::GRB_TRG_TTL, vt::TTL}, {gp::GRB_TRG_422, vt::RS_422}}};
-constexpr Pairs2 FORMAT_OPTIONS{{{opt::GRAB_HW_TRG_TTL_AV, vt::TTL}, {opt::GRAB_HW_TRG_422_AV, vt::RS_422}}};
-constexpr Pairs2 POLARITY_FLAGS{{{gp::GRB_TRG_POS, vt::POS_EDGE_TRIG}, {gp::GRB_TRG_NEG, vt::NEG_EDGE_TRIG}}};
-constexpr Pairs2 POLARITY_OPTIONS{
+constexpr Pair2 FORMAT_FLAGS{{{gp::GRB_TRG_TTL, vt::TTL}, {gp::GRB_TRG_422, vt::RS_422}}};
+constexpr Pair2 FORMAT_OPTIONS{{{opt::GRAB_HW_TRG_TTL_AV, vt::TTL}, {opt::GRAB_HW_TRG_422_AV, vt::RS_422}}};
+constexpr Pair2 POLARITY_FLAGS{{{gp::GRB_TRG_POS, vt::POS_EDGE_TRIG}, {gp::GRB_TRG_NEG, vt::NEG_EDGE_TRIG}}};
+constexpr Pair2 POLARITY_OPTIONS{
     {{opt::GRAB_HW_TRG_POS_AV, vt::POS_EDGE_TRIG}, {opt::GRAB_HW_TRG_NEG_AV, vt::NEG_EDGE_TRIG}}};
 
 // The ten hardware trigger inputs, which the product may relabel.

@@ -44,7 +44,7 @@ bool check_io_type(EditorSession& session, const SyncGroup& group, bool camera_g
 
 // The two choices of a format or polarity item: its side's flags (or, for
 // its list, the options that allow them) with their texts.
-std::array<ChoicePair, 2> side_pairs(int item, bool options) {
+Pair2 side_pairs(int item, bool options) {
     const int role = role_of(item);
     const SyncGroup& group = sync_groups[group_of(item)];
     const SyncSide& s = role == IN_FORMAT || role == IN_POLARITY ? group.in : group.out;
