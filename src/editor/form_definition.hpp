@@ -76,13 +76,13 @@ struct ItemSpec {
     ItemKind kind = ItemKind::field;
     int row = 0;                 // interior coordinates of the prompt (field) or label (button)
     int col = 0;
-    std::string prompt{};          // a field's prompt
+    std::string prompt{};        // a field's prompt
     int position = -1;           // a field's first data column; -1: right after the prompt
-    std::string picture{};         // a field's picture; its length is the width shown
+    std::string picture{};       // a field's picture; its length is the width shown
     bool choice = false;         // a choice field: F2 lists; holds every text its list offers
     bool display_only = false;   // shown, never current
-    std::string help{};            // F1; lines separated by "\n"
-    std::string message{};         // message line while current; empty: the form's default for its kind
+    std::string help{};          // F1; lines separated by "\n"
+    std::string message{};       // message line while current; empty: the form's default for its kind
     std::optional<FormId> opens{}; // a button that opens a sub-form
     // The session checks a changed field with `check`, else with the rule's
     // pairs, else with the form's check; it lists with `list`, else with the
@@ -98,7 +98,7 @@ struct ItemSpec {
 struct BackgroundSpec {
     int row = 0;
     int col = 0;
-    std::string text{};            // empty: a horizontal line of `line_length`
+    std::string text{};          // empty: a horizontal line of `line_length`
     int line_length = 0;
     bool heading = false;
 };
