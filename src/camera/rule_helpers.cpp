@@ -1,6 +1,6 @@
 #include "camera/rule_helpers.hpp"
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/validation.hpp"
 
 namespace grabtune {

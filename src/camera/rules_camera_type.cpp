@@ -1,5 +1,5 @@
 // Rules of the match flag and the camera type flags (exactly one is set).
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/rules_video.hpp"
 
 namespace grabtune {

@@ -2,7 +2,7 @@
 // indices 128..157.
 #include <iterator>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
 

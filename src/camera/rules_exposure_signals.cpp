@@ -1,6 +1,6 @@
 // Exposure trigger format, exposure delay and timers, exposure output format,
 // indices 158..168.
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
 

@@ -2,7 +2,7 @@
 // and the mode's use of each signal.
 #include "camera/rules_sync_signals.hpp"
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/rules_sync.hpp"
 
 namespace grabtune {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 #include "editor/form_definition.hpp"
 
 namespace grabtune {

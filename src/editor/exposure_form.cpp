@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/validation.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_pairs.hpp"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/value_text_slots.hpp"
 

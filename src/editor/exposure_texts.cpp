@@ -3,7 +3,7 @@
 // seconds and counts.
 #include <string>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_pairs.hpp"

@@ -1,6 +1,6 @@
 #include "editor/pll_limits.hpp"
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/session.hpp"

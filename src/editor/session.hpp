@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 #include "camera/validation.hpp"
 #include "editor/form_definition.hpp"
 

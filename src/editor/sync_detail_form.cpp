@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"

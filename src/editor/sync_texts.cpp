@@ -2,7 +2,7 @@
 // display clears because they do not apply.
 #include <initializer_list>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"

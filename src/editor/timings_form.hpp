@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
 #include "editor/line_picture.hpp"

@@ -1,7 +1,7 @@
 // The gain selection of the video signal form's amplitude field.
 #include <string>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/video_signal_form.hpp"

@@ -6,7 +6,7 @@
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/file_ops.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

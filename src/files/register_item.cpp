@@ -1,6 +1,6 @@
 #include <istream>
 
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 #include "files/product_info_blocks.hpp"
 #include "files/product_info_equation.hpp"
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 #include "files/replacement.hpp"
 #include "shell/grab_command.hpp"
 #include "shell/paths.hpp"

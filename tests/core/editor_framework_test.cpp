@@ -4,8 +4,8 @@
 // the cursor, accept refreshes).
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/grab_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "grabtune_fixture.hpp"
 
 namespace grabtune::harness {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/screens/edgp.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"

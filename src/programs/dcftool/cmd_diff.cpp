@@ -12,8 +12,8 @@
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace dcftool {
 

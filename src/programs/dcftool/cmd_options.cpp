@@ -2,7 +2,7 @@
 // built-in defaults, or as the given product's "[OPTION]" section sets them.
 #include <cstdio>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "dcftool.hpp"
 #include "product_option.hpp"
 

@@ -5,6 +5,7 @@
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "camera/validation.hpp"
 
 namespace dcftool {
 
@@ -38,7 +39,7 @@ int cmd_show(const Args& args) {
     if (args.size() != 2) return usage();
     ProductModel model;
     if (is_error(load_product(model, args[0]))) return 1;
-    const Status status = load_dcf(model, args[1]);
+    const Status status = load_dcf(model, args[1], dcf_validation());
     if (!is_error(status)) {
         print_description(model);
         print_registers(model);

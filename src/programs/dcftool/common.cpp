@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 #include "files/product_info.hpp"
 
 namespace dcftool {

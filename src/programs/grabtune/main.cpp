@@ -1,5 +1,5 @@
 // Grabtune, the terminal program: the model lives around the main sequence.
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/screens/startup.hpp"
 #include "shell/shell_state.hpp"
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "files/dcf.hpp"
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 #include "files/product_info.hpp"
 #include "shell/paths.hpp"
 #include "shell/product_list.hpp"

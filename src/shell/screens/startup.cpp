@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/command_line.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"

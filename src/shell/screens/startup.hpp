@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

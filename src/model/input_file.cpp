@@ -1,4 +1,4 @@
-#include "files/input_file.hpp"
+#include "model/input_file.hpp"
 
 #include <unistd.h>
 
