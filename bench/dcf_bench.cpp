@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "bench_data.hpp"
-#include "files/dcf.hpp"
 #include "camera/validation.hpp"
+#include "files/dcf.hpp"
 #include "registers/compute.hpp"
 
 namespace grabtune::bench {

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_data.hpp"
+#include "camera/validation.hpp"
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/timings_form.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 
 namespace grabtune::bench {
 namespace {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "files/dcf.hpp"
 #include "camera/validation.hpp"
+#include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
 #include "model/product_model.hpp"

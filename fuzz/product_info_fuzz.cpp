@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "model/general_parameters.hpp"
 #include "camera/validation.hpp"
 #include "files/product_info.hpp"
+#include "model/general_parameters.hpp"
 #include "model/product_model.hpp"
 #include "registers/compute.hpp"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/capability_options.hpp"
 #include "camera/rule_helpers.hpp"
+#include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
 
 namespace grabtune {

@@ -5,7 +5,7 @@
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "model/product_model.hpp"
 
 namespace grabtune {

@@ -5,9 +5,9 @@
 
 #include "files/product_info_blocks.hpp"
 #include "model/capability_options.hpp"
-#include "model/value_texts.hpp"
 #include "model/line_reader.hpp"
 #include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -4,9 +4,9 @@
 
 #include <istream>
 
+#include "files/product_info_blocks.hpp"
 #include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
-#include "files/product_info_blocks.hpp"
 #include "model/product_model.hpp"
 
 namespace grabtune {

@@ -2,10 +2,10 @@
 
 #include <istream>
 
-#include "model/line_reader.hpp"
 #include "files/product_info_equation.hpp"
 #include "model/equation.hpp"
 #include "model/equation_program.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "model/product_model.hpp"
 #include "model/equation_fast.hpp"
 #include "model/equation_literal.hpp"
+#include "model/equation_operators.hpp"
 #include "model/equation_program.hpp"
 #include "model/equation_spelling.hpp"
-#include "model/equation_operators.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "model/status.hpp"
 #include "model/equation.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

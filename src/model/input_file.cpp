@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 

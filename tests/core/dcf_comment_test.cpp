@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 
 namespace grabtune::dcf_test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "model/status.hpp"
 
 namespace grabtune {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 #include "files/product_info.hpp"
 
 namespace grabtune {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <regex>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 #include "model/status.hpp"
 
 namespace grabtune {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "camera/validation.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 #include "files/product_info.hpp"
 #include "model/product_model.hpp"
 

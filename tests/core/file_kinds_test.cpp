@@ -18,11 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
-#include "files/file_ops.hpp"
 #include "files/product_info.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"

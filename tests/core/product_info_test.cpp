@@ -6,8 +6,8 @@
 #include <unistd.h>
 #include <sstream>
 
-#include "model/capability_options.hpp"
 #include "files/product_info.hpp"
+#include "model/capability_options.hpp"
 #include "model/product_model.hpp"
 
 namespace grabtune {

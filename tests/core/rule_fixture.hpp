@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "camera/validation.hpp"
 #include "model/capability_options.hpp"
 #include "model/general_parameters.hpp"
-#include "camera/validation.hpp"
 #include "model/product_model.hpp"
 
 namespace grabtune::rule_test {

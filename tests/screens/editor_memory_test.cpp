@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/capability_options.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/timings_form.hpp"
 #include "failing_allocation.hpp"
+#include "model/capability_options.hpp"
 #include "model/product_model.hpp"
 #include "ui/form.hpp"
 #include "ui/screen.hpp"

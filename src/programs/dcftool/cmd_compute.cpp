@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 #include "registers/compute.hpp"
 
 namespace dcftool {

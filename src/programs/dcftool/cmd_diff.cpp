@@ -11,7 +11,7 @@
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "model/line_reader.hpp"
 #include "model/product_model.hpp"
 

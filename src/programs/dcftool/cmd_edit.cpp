@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 #include "model/input_file.hpp"
 
 namespace dcftool {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 
 namespace dcftool {
 

@@ -2,10 +2,10 @@
 // loads into the product's model, one per line.
 #include <cstdio>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
-#include "camera/validation.hpp"
 
 namespace dcftool {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "acquisition.hpp"
-#include "files/dcf.hpp"
 #include "camera/validation.hpp"
-#include "files/file_ops.hpp"
+#include "files/dcf.hpp"
+#include "model/file_ops.hpp"
 #include "model/input_file.hpp"
 #include "model/product_model.hpp"
 #include "product_lookup.hpp"

@@ -2,9 +2,9 @@
 // loaded into the product model by its "  Load  " button.
 #include <cerrno>
 
-#include "files/dcf.hpp"
 #include "camera/validation.hpp"
-#include "files/file_ops.hpp"
+#include "files/dcf.hpp"
+#include "model/file_ops.hpp"
 #include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
