@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

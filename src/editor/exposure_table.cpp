@@ -2,9 +2,9 @@
 // its pairs or its own rule.
 #include <array>
 
-#include "camera/capability_options.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/rule_helpers.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -3,11 +3,11 @@
 // seconds and counts.
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

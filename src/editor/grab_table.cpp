@@ -2,10 +2,10 @@
 // pairs.
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
 #include "editor/grab_form.hpp"
 #include "editor/rule_helpers.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // The grab form's display rule: what each item shows, and the flags of what
 // does not apply cleared.
-#include "camera/value_texts.hpp"
 #include "editor/grab_form.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -1,8 +1,8 @@
 // The pixel clock form's window, items and background, each choice item
 // with its pairs or its own rule.
-#include "camera/capability_options.hpp"
 #include "editor/pixel_clock_form.hpp"
 #include "editor/rule_helpers.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -2,10 +2,10 @@
 // does not travel shows "unused" in its three fields.
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/pixel_clock_form.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -1,8 +1,8 @@
 #include "editor/rule_helpers.hpp"
 
-#include "camera/value_texts.hpp"
 #include "editor/session.hpp"
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

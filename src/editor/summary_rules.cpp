@@ -5,7 +5,7 @@
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // The summary form's window, items and background: the camera type with its
 // pairs, and a push button per sub-form.
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -2,11 +2,11 @@
 // aspect of the description as the label of the button that opens it.
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "camera/capability_options.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

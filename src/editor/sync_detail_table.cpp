@@ -2,9 +2,9 @@
 // main synchronisation form's " more ... " button, it shows direction,
 // format and polarity of hsync, vsync and csync at the digitizer, and the
 // pulses of an output csync. It works on the main form's form copy.
-#include "camera/capability_options.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/sync_form.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -2,11 +2,11 @@
 // display clears because they do not apply.
 #include <initializer_list>
 
-#include "camera/value_texts.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "camera/general_parameters.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -2,9 +2,9 @@
 // with its pairs or its own rule.
 #include <array>
 
-#include "camera/capability_options.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/video_signal_form.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

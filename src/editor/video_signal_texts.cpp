@@ -2,10 +2,10 @@
 // of the kind of signal that is not in use cleared.
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/video_signal_form.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
