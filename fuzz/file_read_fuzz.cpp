@@ -21,11 +21,12 @@
 #include <sstream>
 #include <string>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/product_list.hpp"
 
 using namespace grabtune;
@@ -163,7 +164,7 @@ void dcf(const std::string& text) {
         description_has_errors = 0;
         line_number = 0;
         Read read;
-        read.status = stream ? load_dcf(model, *stream) : load_dcf(model, scratch_file());
+        read.status = stream ? load_dcf(model, *stream, dcf_validation()) : load_dcf(model, scratch_file(), dcf_validation());
         read.lines = line_number;
         read.result = digest(model);
         loaded = model;

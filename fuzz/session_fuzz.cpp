@@ -24,15 +24,15 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "ui/input.hpp"
 #include "ui/keys.hpp"
 #include "ui/screen.hpp"
@@ -69,7 +69,7 @@ Setup load_setup(const std::string& product, const std::string& dcf) {
     description_has_errors = 0;
     if (is_error(load_product_info(setup.model, GRABTUNE_DATA_DIR "/" + product + ".inf"))) fail("load " + product);
     set_general_parameter_defaults(setup.model, DefaultsMode::product);
-    if (!dcf.empty() && is_error(load_dcf(setup.model, GRABTUNE_DATA_DIR "/" + dcf))) fail("load " + dcf);
+    if (!dcf.empty() && is_error(load_dcf(setup.model, GRABTUNE_DATA_DIR "/" + dcf, dcf_validation()))) fail("load " + dcf);
     setup.options = capability_options;
     setup.labels = value_texts;
     setup.has_errors = description_has_errors;
@@ -161,7 +161,7 @@ void check_committed(const ProductModel& model, const Setup& setup) {
     ProductModel loaded = setup.model;
     const int has_errors = description_has_errors;
     line_number = 0;
-    const Status status = load_dcf(loaded, saved);
+    const Status status = load_dcf(loaded, saved, dcf_validation());
     if (is_error(status) || description_has_errors != 0) fail("the saved description does not load cleanly");
     if (values_of(loaded.general_parameters) != values_of(model.general_parameters))
         fail("the saved description loads with other values");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "ui/picture.hpp"
 #include "ui/utf8_input.hpp"
 
@@ -68,7 +68,7 @@ int EditorSession::find_item(std::string_view name) const {
 }
 
 void EditorSession::message(int code, std::string_view text) {
-    std::string_view shown = edgp_message_text(code, text);
+    std::string_view shown = message_text(code, text);
     // A message ends with at most one line end, which the window drops.
     if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
     outcome_.messages.emplace_back(shown);
@@ -87,13 +87,8 @@ char EditorSession::ask(const EditorQuestion& question) {
     return callbacks.question ? callbacks.question(question) : question.initial;
 }
 
-void EditorSession::set_text(std::string_view name, std::string value) {
-    for (auto& [key, text] : stack_.back().texts)
-        if (key == name) {
-            text = std::move(value);
-            return;
-        }
-    stack_.back().texts.emplace_back(std::string(name), std::move(value));
+void EditorSession::set_text(int display, std::string value) {
+    stack_.back().texts.at(display).second = std::move(value);
 }
 
 const std::string* EditorSession::find_text(std::string_view name) const {
@@ -123,6 +118,7 @@ void EditorSession::push(FormId id) {
     OpenForm open;
     open.definition = &definition;
     open.items.resize(definition.items.size());
+    for (const DisplaySpec& display : definition.displays) open.texts.emplace_back(display.name, std::string());
     stack_.push_back(std::move(open));
     if (sub_form && !definition.shares_parent_values) edgp_open_form(*this);
     if (definition.rules.open) definition.rules.open(*this);
@@ -157,10 +153,21 @@ Outcome EditorSession::finish(bool accepted) {
 // one keeps its text and the cursor.
 bool EditorSession::check_field(int item) {
     stack_.back().current = item;
-    const FormRules& rules = form().rules;
-    bool accepted = rules.check ? rules.check(*this, item) : true;
-    if (accepted) refresh();
+    const bool accepted = item_passes(item);
+    if (accepted) accepted_change();
     return accepted;
+}
+
+bool EditorSession::item_passes(int item) {
+    const ItemSpec& spec = form().items[item];
+    if (spec.check) return spec.check(*this, item);
+    if (!spec.rule.pairs.empty()) return edgp_check_choice(*this, values(), spec.rule.mode, spec.rule.pairs);
+    return form().rules.check ? form().rules.check(*this, item) : true;
+}
+
+void EditorSession::accepted_change() {
+    if (form().rules.changed) form().rules.changed(*this);
+    refresh();
 }
 
 bool EditorSession::current_changed() const {
@@ -214,6 +221,9 @@ std::optional<Outcome> EditorSession::open(FormId id) {
 
 std::optional<ChoiceRows> EditorSession::list_rows(int item) {
     stack_.back().current = item;
+    const ItemSpec& spec = form().items[item];
+    if (spec.list) return spec.list(*this, item);
+    if (!spec.rule.rows.empty()) return edgp_choice_list(spec.rule.filter, spec.rule.rows);
     const FormRules& rules = form().rules;
     return rules.choice_list ? rules.choice_list(*this, item) : std::nullopt;
 }
@@ -234,10 +244,10 @@ Outcome EditorSession::pick(int item, int row) {
     ItemState& state = stack_.back().items[item];
     state.text = rows->rows[row];
     state.changed = true;
-    const FormRules& rules = form().rules;
-    if (!rules.pick) return finish(check_field(item));
-    bool accepted = rules.pick(*this, item);
-    if (accepted) refresh();
+    const ItemSpec& spec = form().items[item];
+    if (!spec.pick) return finish(check_field(item));
+    const bool accepted = spec.pick(*this, item);
+    if (accepted) accepted_change();
     return finish(accepted);
 }
 

@@ -16,10 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "camera/validation.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "rule_fixture.hpp"
 
 namespace grabtune::editor_test {
@@ -73,7 +74,7 @@ public:
             set_general_parameter_defaults(model, DefaultsMode::product);
             description_has_errors = 0;
             if (!dcf.empty()) {
-                ASSERT_FALSE(is_error(load_dcf(model, std::string(GRABTUNE_DATA_DIR "/") + dcf)));
+                ASSERT_FALSE(is_error(load_dcf(model, std::string(GRABTUNE_DATA_DIR "/") + dcf, dcf_validation())));
             }
         }
         for (const auto& [param, value] : changes) model.general_parameters[param].value = value;

@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "editor/screens/edgp.hpp"
+#include "shell/screens/edgp_message.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/validation_report.hpp"
