@@ -440,8 +440,9 @@ void TerminalFront::plan(const Command& command, const Step& step) {
             return;
         }
         const ItemSpec& spec = session_.form().items[item];
-        if (!text_fits_field(spec, text)) return;  // no key gives it
-        const std::u32string typed = ui::utf8_to_u32(text);
+        const std::string content = field_text(text);
+        if (!text_fits_field(spec, content)) return;  // no key gives it
+        const std::u32string typed = ui::utf8_to_u32(content);
         for (const char32_t c : typed) keys_.push_back(ui::Event{static_cast<int>(c)});
         if (typed.empty()) {
             // One character its picture lets in, rubbed out: the field is

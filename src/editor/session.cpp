@@ -34,6 +34,11 @@ std::optional<std::u32string> typed_characters(std::string_view text) {
 
 }  // namespace
 
+std::string field_text(std::string_view typed) {
+    const std::size_t end = typed.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view{} : typed.substr(0, end + 1));
+}
+
 std::string field_capacity_picture(const ItemSpec& item) {
     if (!item.choice) return item.picture;
     return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, item.picture.size()), 'X');
@@ -194,6 +199,7 @@ Outcome EditorSession::move_to(int item) {
 
 Outcome EditorSession::type(int item, std::string text) {
     if (!reachable(item, ItemKind::field) || !leave_for(item)) return finish(false);
+    text = field_text(text);
     // What no key could give leaves the field as it was.
     if (!text_fits_field(form().items[item], text)) {
         message(EDGP_INVALID_VALUE);

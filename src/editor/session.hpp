@@ -124,7 +124,7 @@ public:
     Outcome move_to(int item);
     // Types `text` into the field (its content replaced) and leaves it: the
     // field's picture refuses what a user could not type, then the field's
-    // check runs.
+    // check runs on the text as the field holds it (field_text).
     Outcome type(int item, std::string text);
     // Presses a push button: a button of a sub-form opens it on top.
     Outcome press(int item);
@@ -183,6 +183,9 @@ private:
     Outcome outcome_;  // of the operation running
 };
 
+// A field's content as the toolkit's field gives it: without its trailing
+// blanks, which a fixed-width field cannot tell from its padding.
+std::string field_text(std::string_view typed);
 // Whether a user could type `text` into a field of this picture and leave
 // it: no more characters than it holds (UTF-8, a character each), each one
 // its picture character lets in, and one real number in a real-number field.

@@ -210,6 +210,10 @@ TEST_F(VideoSignalForm, AnAmplitudeLongerThanItsFieldIsRefusedAsAtTheKeyboard) {
     EXPECT_EQ(value(gp::VDL_AMPL), 700u);
     EXPECT_TRUE(set(AMPLITUDE, "000700").accepted);  // six: 448 mV in octal
     EXPECT_EQ(value(gp::VDL_AMPL), 448u);
+    // Trailing blanks are the field's padding, not text of its own.
+    EXPECT_TRUE(set(AMPLITUDE, "650   ").accepted);
+    EXPECT_EQ(text(AMPLITUDE), "650");
+    EXPECT_EQ(value(gp::VDL_AMPL), 650u);
 }
 
 TEST_F(VideoSignalForm, AnAcceptedLevelRecomputesTheDefaultFlag) {
