@@ -1,8 +1,9 @@
 // dcftool load PRODUCT_FILE DCF_FILE: the terminal program's DCF load on the
 // command line. Prints the messages of the validation that follows a load,
 // one a line, then "description_has_errors = 0|1", then in words what the
-// status's high half tells (when it tells something), and last
-// "line N, status = 0xS". Exits 0 when the status has no error bit.
+// status's high half tells (when it tells something), then a failure in
+// words, and last "line N, status = 0xS". Exits 0 when the status has no
+// error bit.
 #include <cstdio>
 #include <string>
 
@@ -54,7 +55,7 @@ int cmd_load(const Args& args) {
     std::printf("description_has_errors = %d\n", description_has_errors);
     const std::string words = high_half_text(status);
     if (!words.empty()) std::printf("%s\n", words.c_str());
-    std::printf("%s\n", line_status_text(status).c_str());
+    print_load_status(args[1], status);
     return is_error(status) ? 1 : 0;
 }
 
