@@ -114,6 +114,33 @@ TEST(DcftoolEdit, AFailedSaveEndsWithItsReasonAndStatusAndExitsOne) {
                      "line 0, status = 0x41\n");
 }
 
+// --compute asks about registers edited by hand as compute does, with the
+// answers of --answers; a computation stopped saves nothing.
+TEST(DcftoolEdit, ComputeTakesTheAnswersOfCompute) {
+    ScratchDir dir;
+    std::string edited = file_contents(kMonoDcf);
+    const auto marks = edited.find("[REG_MODIF_STATE]");
+    const auto mark = edited.find("not_modified", marks);
+    edited.replace(mark, 12, "manually_altered");
+    ASSERT_TRUE(dir.write_file("edited.dcf", edited));
+    const std::string script = "set 0 area scan\naccept\n";
+    RunResult r = dcftool({"edit", kMono, dir.file("edited.dcf"), "-o", dir.file("kept.dcf"), "--compute",
+                           "--answers", "nn"},
+                          script);
+    EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+    EXPECT_TRUE(r.out.ends_with("Register values computed.\nline 0, status = 0x0\n")) << r.out;
+    EXPECT_NE(file_contents(dir.file("kept.dcf")).find("manually_altered"), std::string::npos);
+
+    r = dcftool({"edit", kMono, dir.file("edited.dcf"), "-o", dir.file("stopped.dcf"), "--compute", "--answers", "ns"},
+                script);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_TRUE(r.out.starts_with("Computing register aborted.\ncannot compute the registers: stopped by the answer "
+                                  "Stop, at "))
+        << r.out;
+    EXPECT_FALSE(dir.exists("stopped.dcf"));
+    EXPECT_EQ(dcftool({"edit", kMono, "-", "--answers", "y"}, script).exit_status, 2) << "--answers without --compute";
+}
+
 TEST(DcftoolEdit, CancelAsksAndDropsTheChanges) {
     ScratchDir dir;
     const std::string out = dir.file("out.dcf");
