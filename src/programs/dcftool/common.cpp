@@ -66,14 +66,9 @@ std::string line_status_text(Status status) {
 
 namespace {
 
-struct CauseWords {
-    Status bit;
-    const char* words;
-};
-
 // Most telling first. The evaluator's codes stand here too: every equation
 // of a product file is evaluated once while it loads.
-constexpr CauseWords FILE_CAUSES[] = {
+constexpr StatusWords FILE_CAUSES[] = {
     {STATUS_MEMORY, "out of memory"},
     {STATUS_MALFORMED, "malformed line"},
     {STATUS_MISSING, "a required section or entry is missing"},
@@ -88,7 +83,7 @@ constexpr CauseWords FILE_CAUSES[] = {
     {STATUS_FOREIGN, "the DCF there was made for another product"},
 };
 
-constexpr CauseWords EQUATION_CAUSES[] = {
+constexpr StatusWords EQUATION_CAUSES[] = {
     {EQ_NO_MEMORY & ~STATUS_ERROR, "out of memory, or groups nested too deeply"},
     {EQ_OVERFLOW & ~STATUS_ERROR, "overflow: the result is out of range"},
     {EQ_BAD_OPERAND & ~STATUS_ERROR, "a missing operand, or one that is no parameter name or number"},
@@ -102,17 +97,6 @@ std::string system_reason() {
     return error != 0 ? std::strerror(error) : "an error occurred";
 }
 
-template <std::size_t N>
-std::string cause_words(Status status, const CauseWords (&table)[N]) {
-    std::string text;
-    for (const CauseWords& cause : table) {
-        if ((status & cause.bit) == 0) continue;
-        if (!text.empty()) text += "; ";
-        text += cause.words;
-    }
-    return text;
-}
-
 void print_status(const std::string& failure, Status status) {
     if (is_error(status)) std::printf("%s\n", failure.c_str());
     std::printf("%s\n", line_status_text(status).c_str());
@@ -120,14 +104,24 @@ void print_status(const std::string& failure, Status status) {
 
 }  // namespace
 
+std::string status_words(Status status, std::span<const StatusWords> table) {
+    std::string text;
+    for (const StatusWords& entry : table) {
+        if ((status & entry.bit) == 0) continue;
+        if (!text.empty()) text += "; ";
+        text += entry.words;
+    }
+    return text;
+}
+
 std::string status_reason(Status status, StatusSource source) {
     if (source == StatusSource::equation) {
-        const std::string words = cause_words(status, EQUATION_CAUSES);
+        const std::string words = status_words(status, EQUATION_CAUSES);
         return words.empty() ? "an error occurred" : words;
     }
     // A file that could not be opened or read has no content to speak of.
     if (status & STATUS_OPEN) return system_reason();
-    const std::string words = cause_words(status, FILE_CAUSES);
+    const std::string words = status_words(status, FILE_CAUSES);
     if (!words.empty()) return words;
     return status & STATUS_REPLACE ? system_reason() : "an error occurred";
 }

@@ -1,6 +1,7 @@
 // Pieces the dcftool commands share.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "camera/validation.hpp"
@@ -23,6 +24,16 @@ void print_report(const grabtune::ValidationOutcome& outcome, const char* prefix
 
 // "line N, status = 0xS"
 std::string line_status_text(grabtune::Status status);
+
+// What one bit of a status word says.
+struct StatusWords {
+    grabtune::Status bit;
+    const char* words;
+};
+
+// The words of every bit of `status` that `table` names, "; " between them;
+// empty when none is set.
+std::string status_words(grabtune::Status status, std::span<const StatusWords> table);
 
 // Whose codes a status word carries: a load's or a save's, or the equation
 // evaluator's and the register computation's, which give 0x80 and 0x1000
