@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "computation.hpp"
 #include "dcftool.hpp"
@@ -57,7 +58,7 @@ int cmd_compute(const Args& args) {
     if (is_error(load_product(model, options.product_file))) return 1;
     Status status = 0;
     line_number = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         print_load_status(options.dcf_file, status);
         return 1;

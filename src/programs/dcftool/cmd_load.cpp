@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
@@ -33,7 +34,7 @@ int cmd_load(const Args& args) {
     ValidationOutcome outcome;  // stays empty when the load fails
     DcfValidationHooks hooks;
     hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
-    const Status status = load_dcf(model, args[1], hooks);
+    const Status status = load_dcf(model, args[1], dcf_validation(hooks));
     print_report(outcome);
     std::printf("description_has_errors = %d\n", description_has_errors);
     const std::string words = status_words(status, HIGH_HALF_WORDS);

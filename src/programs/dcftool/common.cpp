@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "model/equation.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
 #include "registers/compute.hpp"
-#include "registers/equation.hpp"
 
 namespace dcftool {
 

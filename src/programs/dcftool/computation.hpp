@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace dcftool {
 
