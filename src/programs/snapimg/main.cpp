@@ -3,8 +3,8 @@
 // product the DCF was made for, prints the acquisition the digitizer would
 // run, and writes a synthetic test frame of the DCF's active size beside the
 // DCF (in the current or the temporary folder when the DCF's cannot be
-// written). Exit status 0 after a test frame, 1 when the DCF or its product cannot
-// be read or the frame cannot be written, 2 for a usage error.
+// written). Exit status 0 after a test frame, 1 when the DCF or its product
+// cannot be read or the frame cannot be written, 2 for a usage error.
 #include <cstdio>
 #include <cstring>
 #include <string>
