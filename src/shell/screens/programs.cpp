@@ -1,10 +1,13 @@
 #include "shell/screens/programs.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,52 @@
 #include "ui/terminal.hpp"
 
 namespace grabtune {
+
+namespace {
+
+// How long a child has to end after an ending signal was passed on to it
+// before the program ends without it.
+constexpr std::chrono::milliseconds CHILD_ENDING_TIME{500};
+
+timespec as_timespec(std::chrono::nanoseconds time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    return timespec{static_cast<std::time_t>(seconds.count()), static_cast<long>((time - seconds).count())};
+}
+
+// Waits for `child` and returns the ending signal (SIGHUP, SIGTERM) that
+// came meanwhile, or just before, or 0. That signal goes on to the child,
+// which then has CHILD_ENDING_TIME to end. The signals are blocked and
+// waited for, so none comes between a look at the flag and the wait.
+int wait_for_child(pid_t child, int& status) {
+    sigset_t waited, previous;
+    sigemptyset(&waited);
+    for (int signal_number : {SIGCHLD, SIGHUP, SIGTERM}) sigaddset(&waited, signal_number);
+    sigprocmask(SIG_BLOCK, &waited, &previous);
+    int ending = ui::ending_signal();
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    for (;;) {
+        if (ending != 0 && !deadline) {
+            kill(child, ending);
+            deadline = std::chrono::steady_clock::now() + CHILD_ENDING_TIME;
+        }
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) break;
+        int signal_number = 0;
+        if (deadline) {
+            const auto left = *deadline - std::chrono::steady_clock::now();
+            if (left <= std::chrono::nanoseconds::zero()) break;
+            const timespec wait = as_timespec(left);
+            signal_number = sigtimedwait(&waited, nullptr, &wait);
+        } else {
+            signal_number = sigwaitinfo(&waited, nullptr);
+        }
+        if (ending == 0 && (signal_number == SIGHUP || signal_number == SIGTERM)) ending = signal_number;
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return ending;
+}
+
+}  // namespace
 
 std::string command_processor() {
     const char* shell = std::getenv("SHELL");
@@ -42,11 +91,13 @@ int run_program(const std::vector<std::string>& argv) {
         _exit(127);
     }
     int status = -1;
-    if (child > 0)
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+    const int ending = child > 0 ? wait_for_child(child, status) : 0;
     sigaction(SIGINT, &old_interrupt, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
+    // Nobody is left to type to a program started next (the grab test's
+    // command processor), nor to see the screen.
+    if (ending != 0) ui::end_session(ending);
+    ui::end_if_asked();
     return child > 0 ? status : -1;
 }
 
