@@ -29,15 +29,21 @@ timespec as_timespec(std::chrono::nanoseconds time) {
     return timespec{static_cast<std::time_t>(seconds.count()), static_cast<long>((time - seconds).count())};
 }
 
-// Waits for `child` and returns the ending signal (SIGHUP, SIGTERM) that
-// came meanwhile, or just before, or 0. That signal goes on to the child,
-// which then has CHILD_ENDING_TIME to end. The signals are blocked and
-// waited for, so none comes between a look at the flag and the wait.
+// The signals the wait for a child takes in itself: they are blocked from
+// before the fork, so none comes between a look at the flag and the wait,
+// nor reaches the child before it runs its program.
+sigset_t child_wait_signals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal_number : {SIGCHLD, SIGHUP, SIGTERM}) sigaddset(&signals, signal_number);
+    return signals;
+}
+
+// Waits for `child` (child_wait_signals() blocked) and returns the ending
+// signal (SIGHUP, SIGTERM) that came meanwhile, or before, or 0. That signal
+// goes on to the child, which then has CHILD_ENDING_TIME to end.
 int wait_for_child(pid_t child, int& status) {
-    sigset_t waited, previous;
-    sigemptyset(&waited);
-    for (int signal_number : {SIGCHLD, SIGHUP, SIGTERM}) sigaddset(&waited, signal_number);
-    sigprocmask(SIG_BLOCK, &waited, &previous);
+    const sigset_t waited = child_wait_signals();
     int ending = ui::ending_signal();
     std::optional<std::chrono::steady_clock::time_point> deadline;
     for (;;) {
@@ -58,7 +64,6 @@ int wait_for_child(pid_t child, int& status) {
         }
         if (ending == 0 && (signal_number == SIGHUP || signal_number == SIGTERM)) ending = signal_number;
     }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
     return ending;
 }
 
@@ -81,10 +86,13 @@ int run_program(const std::vector<std::string>& argv) {
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGINT, &ignore, &old_interrupt);
     sigaction(SIGQUIT, &ignore, &old_quit);
+    const sigset_t waited = child_wait_signals();
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &waited, &previous);
     pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGQUIT, SIG_DFL);
+        for (int signal_number : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) std::signal(signal_number, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
         if (std::strchr(arguments[0], '/')) execv(arguments[0], arguments.data());
         else execvp(arguments[0], arguments.data());
         std::fprintf(stderr, "Cannot run %s: %s\n", arguments[0], std::strerror(errno));
@@ -92,6 +100,7 @@ int run_program(const std::vector<std::string>& argv) {
     }
     int status = -1;
     const int ending = child > 0 ? wait_for_child(child, status) : 0;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
     sigaction(SIGINT, &old_interrupt, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
     // Nobody is left to type to a program started next (the grab test's
