@@ -15,7 +15,7 @@
 // reported), end the session from wherever the program waits for input:
 // the handlers only note the signal, and the next wait for an event (at most
 // a quarter of a second later) calls end_session(). A program that waits
-// for a child of its own looks at ending_signal() and terminal_gone() itself.
+// for a child of its own looks at ending_signal() and end_if_asked() itself.
 //
 // The terminal library's screen is always exactly the 80x25 grid, whatever
 // the terminal's size. When the terminal is resized, the next read repaints
@@ -63,8 +63,6 @@ using EndingHook = std::function<std::vector<std::string>()>;
 void set_ending_hook(EndingHook hook);
 // SIGHUP or SIGTERM when one has come, else 0.
 int ending_signal();
-// Whether the terminal has gone away (hung up, or its reads fail).
-bool terminal_gone();
 // Ends the session when an ending signal came (that signal) or the terminal
 // has gone (as SIGHUP); returns otherwise.
 void end_if_asked();

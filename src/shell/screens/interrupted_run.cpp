@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
 #include "shell/recovery.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/shell_state.hpp"
@@ -38,7 +37,7 @@ std::string notice_text(const std::string& path) {
     const char* home = std::getenv("HOME");
     const std::string home_folder = home != nullptr && home[0] != '\0' ? std::string(home) + "/" : std::string();
     std::string shown = path;
-    if (!home_folder.empty() && shown.rfind(home_folder, 0) == 0) shown = "~/" + shown.substr(home_folder.size());
+    if (!home_folder.empty() && shown.starts_with(home_folder)) shown = "~/" + shown.substr(home_folder.size());
     std::u32string text = ui::utf8_to_u32(NOTICE_START + shown);
     if (text.size() > static_cast<std::size_t>(ui::SCREEN_COLS)) {
         const std::u32string start = ui::utf8_to_u32(NOTICE_START) + U"...";
@@ -49,7 +48,10 @@ std::string notice_text(const std::string& path) {
 
 }  // namespace
 
-void keep_unsaved_changes_on_ending() { ui::set_ending_hook(keep_unsaved_changes); }
+void keep_unsaved_changes_on_ending() {
+    mark_saved(product_model());
+    ui::set_ending_hook(keep_unsaved_changes);
+}
 
 void stop_keeping_unsaved_changes() { ui::set_ending_hook({}); }
 

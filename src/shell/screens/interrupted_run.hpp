@@ -9,9 +9,10 @@ struct Menu;
 }
 
 // From now on, a session that ends on SIGHUP, SIGTERM or a lost terminal
-// (ui::end_session) first keeps the unsaved changes of the product model as
-// a recovery DCF and prints its path on the console after the terminal is
-// given back. Until stop_keeping_unsaved_changes(): a quit keeps nothing.
+// (ui::end_session) first keeps the changes of the product model since now
+// (or since its last DCF load or save) as a recovery DCF, and prints its
+// path on the console after the terminal is given back. Until
+// stop_keeping_unsaved_changes(): a quit keeps nothing.
 void keep_unsaved_changes_on_ending();
 void stop_keeping_unsaved_changes();
 

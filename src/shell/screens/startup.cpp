@@ -10,7 +10,6 @@
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/paths.hpp"
-#include "shell/recovery.hpp"
 #include "shell/screens/hex_field_type.hpp"
 #include "shell/screens/interrupted_run.hpp"
 #include "shell/screens/menu_functions.hpp"
@@ -161,7 +160,6 @@ int run_grabtune(int argc, const char* const* argv) {
     if (!load_product(model)) return end_run();
     prepare_screen();
     set_general_parameter_defaults(model, DefaultsMode::product);
-    mark_saved(model);
     keep_unsaved_changes_on_ending();
     status_window_update(3, model.product_name);
     std::string menu_error = run_main_menu();

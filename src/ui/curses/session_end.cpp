@@ -22,10 +22,13 @@ void note_ending(int signal_number) {
     if (g_ending_signal == 0) g_ending_signal = signal_number;
 }
 
-bool input_hung_up() {
+// What the terminal reports at once: input, an end, or nothing (0).
+short input_events() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return ::poll(&input, 1, 0) == 1 ? input.revents : 0;
 }
+
+bool terminal_gone() { return g_terminal_lost || (input_events() & (POLLHUP | POLLERR | POLLNVAL)) != 0; }
 
 }  // namespace
 
@@ -41,16 +44,11 @@ void catch_ending_signals() {
 
 void note_terminal_lost() { g_terminal_lost = true; }
 
-bool input_waiting() {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
-}
+bool input_waiting() { return (input_events() & POLLIN) != 0; }
 
 void set_ending_hook(EndingHook hook) { g_hook = std::move(hook); }
 
 int ending_signal() { return g_ending_signal; }
-
-bool terminal_gone() { return g_terminal_lost || input_hung_up(); }
 
 void end_if_asked() {
     if (int signal_number = ending_signal()) end_session(signal_number);
