@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

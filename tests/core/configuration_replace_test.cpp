@@ -9,7 +9,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/shell_state.hpp"
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
 #include "shell/recovery.hpp"
@@ -111,7 +112,7 @@ TEST(RecoveryDcf, GoesIntoAPrivateFolderUnderANameOfItsOwnAndLoadsBack) {
         EXPECT_EQ(fs::status(scratch.file(part)).permissions() & fs::perms::all, fs::perms::owner_all) << part;
 
     ProductModel loaded = dcf_test::make_model();
-    ASSERT_EQ(load_dcf(loaded, first) & 1u, 0u);
+    ASSERT_FALSE(is_error(load_dcf(loaded, first, dcf_validation())));
     EXPECT_EQ(loaded.general_parameters[gp::CT_LS].value, 1u);
     EXPECT_EQ(loaded.registers[1].value, 0x351u);
 
