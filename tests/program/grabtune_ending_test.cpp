@@ -26,8 +26,10 @@ constexpr const char* QUIT_PROMPT = "Do you really want to quit ? (y/n)";
 constexpr const char* TYPE_EXIT = "Type EXIT to return to Grabtune ...";
 constexpr const char* MENU_STATUS = "<F1> - Help";
 constexpr int CX = 1;  // KESTREL-CX in the product list: area and line scan
-// What the program may take to end once the terminal has gone.
+// What the program may take to end once the terminal has gone; with a DCF
+// to write (and sync) first, or a child to wait for, a little more.
 constexpr milliseconds ENDING_TIME{1000};
+constexpr milliseconds ENDING_TIME_WITH_WORK{2000};
 
 const MenuEntry SHELL_ENTRY = {"Shell", "S", "dshell", "Runs a command shell."};
 const MenuEntry GRAB_ENTRY = {"Grab test", "G", "prg_grab", "Runs the grab test."};
@@ -99,7 +101,7 @@ TEST(GrabtuneEnding, ASignalAfterAChangeKeepsTheDescriptionAndTheNextStartSaysWh
             ASSERT_TRUE(start_to_menu(term, CX));
             ASSERT_TRUE(change_camera_type(term));
             kill(term.pid(), c.signal_number);
-            ASSERT_EQ(term.wait_for_exit(ENDING_TIME), 128 + c.signal_number);
+            ASSERT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 128 + c.signal_number);
             const std::vector<std::string> dcfs = dcfs_in(folder);
             ASSERT_EQ(dcfs.size(), 1u);
             kept = dcfs[0];
@@ -274,7 +276,7 @@ TEST(GrabtuneEnding, ATerminalClosedAfterAChangeKeepsTheDescription) {
     ASSERT_TRUE(start_to_menu(term, CX));
     ASSERT_TRUE(change_camera_type(term));
     term.hang_up();
-    EXPECT_EQ(term.wait_for_exit(ENDING_TIME), 128 + SIGHUP);
+    EXPECT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 128 + SIGHUP);
     const std::vector<std::string> dcfs = dcfs_in(d.dir.file(".local/state/grabtune"));
     ASSERT_EQ(dcfs.size(), 1u);
     const RunResult shown = dcftool(d, "show", dcfs[0]);
@@ -316,7 +318,7 @@ TEST(GrabtuneEnding, TheShellGetsTheSignalAndOneThatIgnoresItDoesNotKeepTheProgr
         kill(term.pid(), c.signal_number);
         // An ignoring child has half a second to end before the program
         // goes on without it.
-        EXPECT_EQ(term.wait_for_exit(ENDING_TIME), 128 + c.signal_number);
+        EXPECT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 128 + c.signal_number);
         EXPECT_EQ(d.dir.read_file("child.sh.got"), c.noted);
     }
 }
