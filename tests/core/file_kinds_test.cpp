@@ -259,7 +259,7 @@ TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
         EXPECT_EQ(loaded.registers[0].value, 0x55u);
     }
     EXPECT_TRUE(fs::is_regular_file(dir.file("real/made.dcf")));
-    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind("tmp.tmp", 0),
+    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind(".", 0),
               std::string::npos);
 
     fs::create_symlink("loop", dir.file("loop"));
