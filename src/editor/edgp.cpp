@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

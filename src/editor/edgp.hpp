@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

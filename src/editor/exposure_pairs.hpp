@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune::exposure_pairs {
 

@@ -3,12 +3,12 @@
 // seconds and counts.
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

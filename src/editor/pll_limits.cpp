@@ -1,9 +1,9 @@
 #include "editor/pll_limits.hpp"
 
-#include "camera/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/session.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

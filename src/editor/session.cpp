@@ -2,7 +2,7 @@
 
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
 #include "camera/validation.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/exposure_timers.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

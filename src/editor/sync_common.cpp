@@ -1,9 +1,9 @@
 #include "editor/sync_common.hpp"
 
-#include "camera/capability_options.hpp"
 #include "camera/rules_sync.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "camera/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

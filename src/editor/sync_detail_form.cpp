@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "camera/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -5,15 +5,15 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/line_reader.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -2,12 +2,12 @@
 // display clears because they do not apply.
 #include <initializer_list>
 
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

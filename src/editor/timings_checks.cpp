@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/line_reader.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -4,12 +4,12 @@
 #include <span>
 #include <string>
 
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "camera/general_parameters.hpp"
 #include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
 #include "editor/line_picture.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -3,13 +3,13 @@
 #include <new>
 #include <string>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor/video_signal_form.hpp"
-#include "files/line_reader.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 

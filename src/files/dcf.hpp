@@ -10,37 +10,28 @@
 #include <string>
 #include <string_view>
 
-#include "camera/validation.hpp"
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 
 struct ProductModel;
 
-// How the validation that follows a load reaches the screen. Both may be
-// empty; the terminal program connects them to the dialog's message line
-// and to the report window.
-struct DcfValidationHooks {
-    // Progress texts for the form's message line ("Validating ...", " ").
-    ProgressSink progress;
-    // Called once after the validation of a committed load, whatever its
-    // count; shows the report when count > 0, or the memory message when
-    // status is 0x00000081.
-    std::function<void(const ValidationOutcome&)> finished;
-};
+// What follows a committed load, on the loaded model: the caller's check of
+// the description. The camera rules live above the file readers, so the
+// validation that sets description_has_errors (dcf_validation) is handed in
+// by whoever loads; an empty check leaves the description unchecked.
+using DcfLoadCheck = std::function<void(ProductModel&)>;
 
 // Reads the DCF at `path` into a scratch copy of the model and commits it
 // (general parameter values, register values and marks, comment, date) only
 // when the status has no error bit; a foreign DCF (0x01000000) commits its
-// description only. After a commit the description is validated and
-// description_has_errors set. After a failure the model and
+// description only. After a commit `check` runs on the model. After a failure the model and
 // description_has_errors are as before; line_number tells the failing line.
 // A path that is not a regular file (or a link to one) is 0x00000041 without
 // being opened, and so is a file whose reading fails part way, line_number
 // then telling the line reached.
-Status load_dcf(ProductModel& model, const std::string& path,
-                const DcfValidationHooks& hooks = {});
-Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks = {});
+Status load_dcf(ProductModel& model, const std::string& path, const DcfLoadCheck& check);
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfLoadCheck& check);
 
 // The header's lines that vary: the product identification, the date and
 // the comment.

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 #include "shell/grab_command.hpp"
 #include "shell/paths.hpp"
 #include "shell/shell_state.hpp"

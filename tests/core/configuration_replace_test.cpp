@@ -19,7 +19,7 @@
 
 #include "child_process.hpp"
 #include "configuration_folder.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/shell_state.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 namespace {

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <regex>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
 #include "files/replacement.hpp"
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 namespace {
@@ -119,7 +120,7 @@ TEST(DcfSave, RoundTripGivesTheSameEntries) {
     ASSERT_EQ(save_dcf(model, dir.file("a.dcf")), 0u);
 
     ProductModel loaded = make_model();
-    ASSERT_FALSE(is_error(load_dcf(loaded, dir.file("a.dcf"))));
+    ASSERT_FALSE(is_error(load_dcf(loaded, dir.file("a.dcf"), dcf_validation())));
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
         EXPECT_EQ(loaded.general_parameters[i].value, model.general_parameters[i].value) << i;
     for (int i = 0; i < model.register_count(); ++i) {

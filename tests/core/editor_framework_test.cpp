@@ -4,12 +4,12 @@
 // the cursor, accept refreshes).
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor_fixture.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune::editor_test {
 namespace {

@@ -18,10 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
 #include "files/product_info.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"
@@ -44,7 +45,7 @@ const NamedReader readers[] = {
     {"load_dcf",
      [](const std::string& path) {
          ProductModel model = make_model();
-         return load_dcf(model, path);
+         return load_dcf(model, path, dcf_validation());
      }},
     {"load_product_info",
      [](const std::string& path) {
@@ -194,7 +195,7 @@ TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {
     ProductModel loaded = make_model();
     // The DCF ends with "[EOF]" and no line end: the read after it fails.
     inject_file_fault(FileOp::read, 2, EIO);
-    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf")), ST_OPEN_FAILED);
+    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf"), dcf_validation()), ST_OPEN_FAILED);
     EXPECT_EQ(loaded.registers[0].value, 0x12u);
 }
 
@@ -255,7 +256,7 @@ TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
         EXPECT_EQ(save_dcf(model, dir.file(link)), 0u);
         EXPECT_TRUE(fs::is_symlink(dir.file(link)));
         ProductModel loaded = make_model();
-        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link))));
+        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link), dcf_validation())));
         EXPECT_EQ(loaded.registers[0].value, 0x55u);
     }
     EXPECT_TRUE(fs::is_regular_file(dir.file("real/made.dcf")));

@@ -18,7 +18,7 @@
 #include "configuration_folder.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/shell_state.hpp"
 

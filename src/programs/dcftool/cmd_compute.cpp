@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
@@ -79,7 +80,7 @@ int cmd_compute(const Args& args) {
     if (is_error(load_product(model, options.product_file))) return 1;
     Status status = 0;
     line_number = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;

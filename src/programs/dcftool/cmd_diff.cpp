@@ -11,9 +11,9 @@
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

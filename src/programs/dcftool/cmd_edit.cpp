@@ -14,12 +14,13 @@
 #include <string>
 #include <utility>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
-#include "files/input_file.hpp"
+#include "model/file_ops.hpp"
+#include "model/input_file.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {
@@ -363,7 +364,7 @@ int cmd_edit(const Args& args) {
     Status status = 0;
     line_number = 0;
     description_has_errors = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;

@@ -2,6 +2,7 @@
 // loads into the product's model, one per line.
 #include <cstdio>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
@@ -39,7 +40,7 @@ int cmd_show(const Args& args) {
     if (args.size() != 2) return usage();
     ProductModel model;
     if (is_error(load_product(model, args[0]))) return 1;
-    const Status status = load_dcf(model, args[1]);
+    const Status status = load_dcf(model, args[1], dcf_validation());
     if (!is_error(status)) {
         print_description(model);
         print_registers(model);

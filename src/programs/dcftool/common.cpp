@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "model/line_reader.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "camera/validation.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace dcftool {
 

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "acquisition.hpp"
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
-#include "files/input_file.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/input_file.hpp"
+#include "model/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
 #include "ui/text.hpp"
@@ -137,7 +138,7 @@ int grab(const Options& options) {
     ValidationOutcome outcome;
     DcfValidationHooks hooks;
     hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
-    Status status = load_dcf(model, options.dcf_path, hooks);
+    Status status = load_dcf(model, options.dcf_path, dcf_validation(hooks));
     if (is_error(status))
         return fail("cannot read the DCF " + options.dcf_path + " (line " + std::to_string(line_number) +
                     ", status = " + format_status(status) + ")");

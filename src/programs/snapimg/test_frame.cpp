@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "files/file_ops.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
 
 namespace snapimg {
 

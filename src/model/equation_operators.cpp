@@ -1,8 +1,8 @@
-#include "registers/equation_operators.hpp"
+#include "model/equation_operators.hpp"
 
 #include <cmath>
 
-#include "registers/equation.hpp"
+#include "model/equation.hpp"
 
 namespace grabtune {
 

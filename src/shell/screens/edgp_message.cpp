@@ -1,4 +1,4 @@
-#include "editor/screens/edgp.hpp"
+#include "shell/screens/edgp_message.hpp"
 
 #include "ui/form.hpp"
 #include "ui/input.hpp"

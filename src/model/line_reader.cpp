@@ -1,4 +1,4 @@
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <typeinfo>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

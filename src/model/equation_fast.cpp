@@ -1,9 +1,9 @@
-#include "registers/equation_fast.hpp"
+#include "model/equation_fast.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "registers/equation_operators.hpp"
+#include "model/equation_operators.hpp"
 
 namespace grabtune {
 

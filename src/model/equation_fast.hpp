@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
-#include "registers/equation_program.hpp"
+#include "model/equation_program.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -1,11 +1,11 @@
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
 namespace {
 
 const char* const built_in[VALUE_TEXT_COUNT] = {
-#include "camera/value_text_defaults.inc"
+#include "model/value_text_defaults.inc"
 };
 
 std::array<std::string, VALUE_TEXT_COUNT> make_defaults() {

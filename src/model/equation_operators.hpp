@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "files/status.hpp"
-#include "registers/equation.hpp"
+#include "model/equation.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

@@ -1,4 +1,4 @@
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

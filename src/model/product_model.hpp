@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
-#include "files/status.hpp"
+#include "model/general_parameters.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

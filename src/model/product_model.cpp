@@ -1,7 +1,7 @@
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
-#include "camera/capability_options.hpp"
-#include "registers/equation_program.hpp"
+#include "model/capability_options.hpp"
+#include "model/equation_program.hpp"
 
 namespace grabtune {
 

@@ -1,4 +1,4 @@
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 #include <cstdio>
 

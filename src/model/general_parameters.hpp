@@ -17,7 +17,7 @@ inline constexpr int GENERAL_PARAMETER_COUNT = 215;
 namespace gp {
 enum Index : int {
 #define X(index, ident, name, def) ident = index,
-#include "camera/general_parameter_catalogue.inc"
+#include "model/general_parameter_catalogue.inc"
 #undef X
 };
 }  // namespace gp

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
-#include "files/status.hpp"
+#include "model/general_parameters.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

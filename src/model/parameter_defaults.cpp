@@ -2,9 +2,9 @@
 // needs the product's gain list and amplitude limits.
 #include <vector>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

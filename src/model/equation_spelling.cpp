@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "registers/equation_fast.hpp"
-#include "registers/equation_program.hpp"
-#include "registers/equation_spelling.hpp"
+#include "model/equation_fast.hpp"
+#include "model/equation_program.hpp"
+#include "model/equation_spelling.hpp"
 
 namespace grabtune {
 

@@ -1,6 +1,6 @@
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
@@ -22,7 +22,7 @@ constexpr OptionKind spec = OptionKind::spec;
 
 constexpr CatalogueEntry catalogue[CAPABILITY_OPTION_COUNT] = {
 #define X(index, ident, name, kind, def) {name, kind, def},
-#include "camera/capability_option_catalogue.inc"
+#include "model/capability_option_catalogue.inc"
 #undef X
 };
 

@@ -1,4 +1,4 @@
-#include "files/hex_field.hpp"
+#include "model/hex_field.hpp"
 
 namespace grabtune {
 

@@ -1,6 +1,7 @@
-// The function list: the names desktop.vvd calls. Every function of the
-// program's menu is entered here once it exists, guarded with the text that
-// tells it could not run for lack of memory.
+// Every function of the program's menu, guarded with the text that tells it
+// could not run for lack of memory.
+#include "programs/grabtune/function_list.hpp"
+
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
 #include "registers/register_editor.hpp"

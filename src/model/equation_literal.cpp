@@ -1,4 +1,4 @@
-#include "registers/equation_literal.hpp"
+#include "model/equation_literal.hpp"
 
 #include <algorithm>
 #include <charconv>

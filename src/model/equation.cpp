@@ -1,14 +1,14 @@
-#include "registers/equation.hpp"
+#include "model/equation.hpp"
 
 #include <cmath>
 #include <optional>
 
-#include "files/product_model.hpp"
-#include "registers/equation_fast.hpp"
-#include "registers/equation_literal.hpp"
-#include "registers/equation_program.hpp"
-#include "registers/equation_spelling.hpp"
-#include "registers/equation_operators.hpp"
+#include "model/equation_fast.hpp"
+#include "model/equation_literal.hpp"
+#include "model/equation_operators.hpp"
+#include "model/equation_program.hpp"
+#include "model/equation_spelling.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -1,4 +1,4 @@
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 
 #include <array>
 
@@ -13,7 +13,7 @@ struct CatalogueEntry {
 
 constexpr CatalogueEntry catalogue[GENERAL_PARAMETER_COUNT] = {
 #define X(index, ident, name, def) {name, def},
-#include "camera/general_parameter_catalogue.inc"
+#include "model/general_parameter_catalogue.inc"
 #undef X
 };
 

@@ -4,11 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <vector>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 
@@ -18,7 +17,7 @@ inline constexpr int OPTION_LIST_CAPACITY = 10;
 namespace opt {
 enum Index : int {
 #define X(index, ident, name, kind, def) ident = index,
-#include "camera/capability_option_catalogue.inc"
+#include "model/capability_option_catalogue.inc"
 #undef X
 };
 }  // namespace opt
@@ -48,11 +47,5 @@ std::uint32_t option_value(int index);
 bool option_available(int index);  // value is exactly 1
 int option_list_count(int index);
 std::uint32_t option_list_value(int index, int k);
-
-struct ProductModel;
-
-// Reads the "[OPTION]" section; the stream stands at the line that should be
-// "[OPTION]" and is left at the line that starts the next section.
-Status read_option_section(std::istream& stream, ProductModel& model);
 
 }  // namespace grabtune

@@ -1,6 +1,6 @@
 // The number words of the text files: decimal, "0x" hexadecimal or "0"
 // octal, at most 10 characters, read into 32 bits.
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

@@ -1,8 +1,8 @@
-#include "files/input_file.hpp"
+#include "model/input_file.hpp"
 
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/input_file.hpp"
-#include "files/status.hpp"
+#include "model/input_file.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 
