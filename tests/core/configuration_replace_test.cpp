@@ -128,7 +128,8 @@ TEST_F(ConfigurationReplace, OnlyARegularFileTheUserMayWriteIsReplaced) {
          fifo + " is not a regular file"},
         {"a FIFO", [&] { return ::mkfifo(config_file_path.c_str(), 0666) == 0; },
          config_file_path + " is not a regular file"},
-        {"a folder", [&] { return fs::create_directory(config_file_path); }, config_file_path + " is not a regular file"},
+        {"a folder", [&] { return fs::create_directory(config_file_path); },
+         config_file_path + " is not a regular file"},
         {"a read-only file", [&] { return write_old(0444); }, config_file_path + " may not be written by this user"},
         {"a link without end", [&] { return link_to(config_file_path); },
          config_file_path + ": Too many levels of symbolic links"},
@@ -152,7 +153,8 @@ TEST_F(ConfigurationReplace, OnlyARegularFileTheUserMayWriteIsReplaced) {
 // A file that is there but was not read at start-up is not overwritten with
 // the defaults that took its place.
 TEST_F(ConfigurationReplace, AFileThatCouldNotBeReadIsKept) {
-    const std::string not_read = " The configuration was not saved: " + config_file_path + " could not be read at start-up (";
+    const std::string not_read =
+        " The configuration was not saved: " + config_file_path + " could not be read at start-up (";
     inject_file_fault(FileOp::read, 1, EIO);
     read_configuration();
     clear_file_faults();

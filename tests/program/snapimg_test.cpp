@@ -170,6 +170,7 @@ TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
 // then ends by it, and no temporary file is left.
 TEST_F(Snapimg, ASignalDuringTheFrameWaitsUntilTheFrameIsInPlace) {
     constexpr std::size_t SIDE = 8192;  // a frame of 64 MB, the largest
+    const std::string header = "P5\n# grab test frame\n8192 8192\n255\n";
     ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x2000"),
                                                          "VDT_VACTIVE", "0x2000")));
     ScratchDir logs;
@@ -188,7 +189,7 @@ TEST_F(Snapimg, ASignalDuringTheFrameWaitsUntilTheFrameIsInPlace) {
         ::kill(pid, ending);
         EXPECT_EQ(wait_program(pid), 128 + ending) << logs.read_file("out");
         EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
-        EXPECT_EQ(std::filesystem::file_size(dir.file("cam.pgm")), std::string("P5\n# grab test frame\n8192 8192\n255\n").size() + SIDE * SIDE);
+        EXPECT_EQ(std::filesystem::file_size(dir.file("cam.pgm")), header.size() + SIDE * SIDE);
     }
 }
 
