@@ -8,7 +8,6 @@
 
 #include "files/dcf.hpp"
 #include "files/replacement.hpp"
-#include "model/file_ops.hpp"
 #include "model/line_reader.hpp"
 #include "model/product_model.hpp"
 
@@ -74,13 +73,9 @@ std::string unused_path(const std::string& directory, const std::string& name) {
 
 // The notice goes in whole or not at all, as the DCF does.
 void write_notice(const std::string& directory, const std::string& name) {
-    const std::string notice = directory + "/" + RECOVERY_NOTICE;
-    const std::string text = name + "\r\n";
-    EndingSignalsHeld held;
-    TempFile temp;
-    if (!open_temp_file(notice + ".", 0600, temp)) return;
-    if (file_write(temp.file, text.data(), text.size())) commit_temp_file(temp, notice);
-    else discard_temp_file(temp);
+    ReplacementTarget target;
+    if (find_replacement_target(directory + "/" + RECOVERY_NOTICE, target) == Refusal::none)
+        replace_file(target, name + "\r\n");
 }
 
 bool plain_file_name(const std::string& name) {

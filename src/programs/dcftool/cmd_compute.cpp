@@ -11,6 +11,7 @@
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "registers/compute.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -67,7 +68,7 @@ ConfirmCallback answer_from(const std::optional<std::string>& answers) {
 
 void print_report(const ComputeReport& report) {
     for (const std::string& row : report.rows)
-        if (!row.empty()) std::printf("%s\n", row.c_str());
+        if (!row.empty()) std::printf("%s\n", ui::visible_text(row).c_str());
 }
 
 }  // namespace

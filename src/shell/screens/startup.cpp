@@ -165,8 +165,9 @@ int run_grabtune(int argc, const char* const* argv, const ui::FunctionList& func
     std::string menu_error = run_main_menu(functions);
     stop_keeping_unsaved_changes();
     status_window_remove();
-    write_configuration();
+    const std::string unsaved = write_configuration();
     ui::screen_end();
+    if (!unsaved.empty()) print(unsaved);
     if (menu_error.empty()) return 0;
     print_lines("The main menu could not be loaded.\n" + menu_error);
     return 1;
