@@ -9,6 +9,7 @@
 #include "model/file_ops.hpp"
 #include "model/line_reader.hpp"
 #include "registers/compute.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -54,7 +55,7 @@ void print_report(const ValidationOutcome& outcome, const char* prefix) {
     while (!report.empty()) {
         const std::size_t end = report.find('\n');
         const std::string_view line = report.substr(0, end);
-        std::printf("%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        std::printf("%s%s\n", prefix, ui::visible_text(line).c_str());
         if (end == std::string_view::npos) break;
         report.remove_prefix(end + 1);
     }
@@ -127,9 +128,10 @@ std::string status_reason(Status status, StatusSource source) {
 }
 
 std::string load_failure_text(const std::string& path, Status status) {
+    const std::string shown = ui::visible_text(path);
     if (status & STATUS_OPEN)
-        return (line_number == 0 ? "cannot open " : "cannot read ") + path + ": " + status_reason(status);
-    return "cannot load " + path + ": line " + std::to_string(line_number) + ": " + status_reason(status);
+        return (line_number == 0 ? "cannot open " : "cannot read ") + shown + ": " + status_reason(status);
+    return "cannot load " + shown + ": line " + std::to_string(line_number) + ": " + status_reason(status);
 }
 
 void print_load_status(const std::string& path, Status status) {
@@ -139,7 +141,7 @@ void print_load_status(const std::string& path, Status status) {
 // A save reads the DCF it replaces: what is wrong with its content is told
 // at its line.
 void print_save_status(const std::string& path, Status status) {
-    std::string failure = "cannot save " + path + ": ";
+    std::string failure = "cannot save " + ui::visible_text(path) + ": ";
     if (status & STATUS_CONTENT)
         failure += "the file there is no DCF: line " + std::to_string(line_number) + ": ";
     print_status(is_error(status) ? failure + status_reason(status) : std::string(), status);

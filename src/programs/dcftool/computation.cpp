@@ -5,6 +5,7 @@
 
 #include "common.hpp"
 #include "registers/compute.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -28,7 +29,7 @@ ConfirmCallback answer_from(const std::optional<std::string>& answers) {
 
 void print_report(const ComputeReport& report) {
     for (const std::string& row : report.rows)
-        if (!row.empty()) std::printf("%s\n", row.c_str());
+        if (!row.empty()) std::printf("%s\n", ui::visible_text(row).c_str());
 }
 
 // The item the computation stopped at: the counter is the number of define
@@ -36,7 +37,8 @@ void print_report(const ComputeReport& report) {
 std::string failed_item(const ProductModel& model, const ComputeResult& result) {
     if (result.phase == 0) return "DEF_VAL" + std::to_string(result.item_counter);
     const int index = result.item_counter - 1;
-    return index >= 0 && index < model.register_count() ? model.registers[index].name : std::string("?");
+    return index >= 0 && index < model.register_count() ? ui::visible_text(model.registers[index].name)
+                                                        : std::string("?");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
+#include "ui/text.hpp"
 
 namespace snapimg {
 namespace {
@@ -64,8 +65,13 @@ bool parse_options(int argc, char** argv, Options& options, bool& done) {
     return true;
 }
 
+// A line of output. Its texts come from files and file names (the DCF's
+// comment, the product's name, paths): a control character in them would
+// reach the terminal as a command, so each is shown in caret notation.
+void print_visible(const std::string& line) { std::printf("%s\n", grabtune::ui::visible_text(line).c_str()); }
+
 int fail(const std::string& problem) {
-    std::printf("snapimg: %s\n", problem.c_str());
+    print_visible("snapimg: " + problem);
     return 1;
 }
 
@@ -94,7 +100,11 @@ bool load_product(ProductModel& model, const Options& options, std::string& prob
     return search.found;
 }
 
-void print_line(const char* label, const std::string& text) { std::printf("  %-16s: %s\n", label, text.c_str()); }
+void print_line(const char* label, const std::string& text) {
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "  %-16s: ", label);
+    print_visible(padded + text);
+}
 
 void print_acquisition(const ProductModel& model, Status status) {
     print_line("Digitizer", model.product_name + " (" + model.product_id + ")");
@@ -115,13 +125,13 @@ void print_report(const ValidationOutcome& outcome) {
     for (std::size_t start = 0; start < report.size();) {
         std::size_t end = report.find('\n', start);
         if (end == std::string::npos) end = report.size();
-        std::printf("   %s\n", report.substr(start, end - start).c_str());
+        print_visible("   " + report.substr(start, end - start));
         start = end + 1;
     }
 }
 
 int grab(const Options& options) {
-    std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
+    print_visible("snapimg: grab test with " + options.dcf_path);
     if (!InputFileBuffer().open(options.dcf_path))
         return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(last_file_error()));
     ProductModel model;

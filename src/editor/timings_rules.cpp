@@ -1,14 +1,14 @@
-// The video timings form's field checks, choice lists and exit check.
+// The video timings form's rules: each item's check and list, the opening,
+// the computation after every change, and the exit check.
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "editor/edgp.hpp"
 #include "editor/pll_limits.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
-#include "editor/value_text_slots.hpp"
 #include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
 #include "model/value_texts.hpp"
@@ -33,22 +33,12 @@ constexpr const char* AFTER_PIXEL_CLOCK = "computation. (A - timing(usec) B - ti
 constexpr const char* AFTER_ACTIVE_COUNT = "computation. (A - timing(usec) B - pixel clock)  :? ";
 constexpr const char* AFTER_ACTIVE_DURATION = "computation. (A - timing(clk)  B - pixel clock)  :? ";
 
-struct ExitRule {
-    int param;
-    int item;
-};
-
 constexpr ExitRule exit_rules[] = {
     {gp::VDT_HSYNC, SYNC_PCLK},  {gp::VDT_HBPORCH, BPORCH_PCLK}, {gp::VDT_HACTIVE, ACTIVE_PCLK},
     {gp::VDT_HFPORCH, FPORCH_PCLK}, {gp::VDT_HTOTAL, SYNC_PCLK}, {gp::VDT_VSYNC, VSYNC},
     {gp::VDT_VBPORCH, VBPORCH},  {gp::VDT_VACTIVE, VACTIVE},     {gp::VDT_VFPORCH, VFPORCH},
     {gp::VDT_VTOTAL, VSYNC},     {gp::VDT_NOVERT, VERTICAL_TYPE}, {gp::PCK_FREQ, PIXEL_CLOCK},
 };
-
-bool refuse(EditorSession& session) {
-    session.message(EDGP_INVALID_VALUE);
-    return false;
-}
 
 // A typed duration: a decimal number without exponent (what the field's
 // picture lets in), read the same in every locale; none for anything else.
@@ -122,21 +112,29 @@ bool pixel_clock_from_active(EditorSession& session) {
 
 bool check_standard(EditorSession& session, bool always_apply) {
     const std::string before = timings_state(session).shown_standard;
-    if (edgp_check_choice(session, session.form_copy, 1, STANDARD_CHOICES) != 1) return false;
+    if (!check_item_choice(session, STANDARD)) return false;
     if (always_apply || !equals_ignoring_case(trim_blanks(session.item_text(STANDARD)), before))
         apply_standard(session);
     return true;
 }
 
-bool check_vertical_type(EditorSession& session) {
-    return edgp_check_choice(session, session.form_copy, 1, vertical_type_kind) == 1 &&
-           edgp_check_choice(session, session.form_copy, 1, vertical_type_interlace) == 1;
+}  // namespace
+
+bool check_typed_standard(EditorSession& session, int) { return check_standard(session, false); }
+
+// A standard picked from the list applies even when it is the one shown.
+bool check_picked_standard(EditorSession& session, int) { return check_standard(session, true); }
+
+bool check_vertical_type(EditorSession& session, int) {
+    return check_choice(session, CheckMode::flags, vertical_type_kind) &&
+           check_choice(session, CheckMode::flags, vertical_type_interlace);
 }
 
 // A typed sync or porch duration, rounded to whole pixel clocks.
-bool check_duration(EditorSession& session, int segment) {
+bool check_duration(EditorSession& session, int item) {
+    const int segment = (item - FIRST_DURATION) / 2;
     const long double f = pixel_clock_f(session);
-    const std::optional<double> usec = typed_duration(session.item_text(FIRST_DURATION + 2 * segment));
+    const std::optional<double> usec = typed_duration(session.item_text(item));
     const std::optional<std::uint32_t> count = usec && f > 0 ? count_rounded(*usec, f) : std::nullopt;
     if (!count) return refuse(session);
     LineCounts counts = horizontal_counts(session);
@@ -150,16 +148,17 @@ bool check_duration(EditorSession& session, int segment) {
     return true;
 }
 
-bool check_count(EditorSession& session, int segment) {
+bool check_count(EditorSession& session, int item) {
+    const int segment = (item - FIRST_DURATION) / 2;
     const int param = HORIZONTAL_COUNTS[segment];
-    if (!edgp_check_number(session, param, EDGP_NUMBER_BOUND)) return false;
+    if (!edgp_check_number(session, param, NumberKind::bound)) return false;
     if (!horizontal_total_fits(session)) return refuse(session);
     timings_state(session).usec[segment] = duration_usec(session.form_copy[param].value, pixel_clock_f(session));
     clear_standard(session);
     return true;
 }
 
-bool check_active_duration(EditorSession& session) {
+bool check_active_duration(EditorSession& session, int) {
     const std::optional<double> usec = typed_duration(session.item_text(ACTIVE_USEC));
     if (!usec || !std::isfinite(*usec) || !(*usec > 0) || pixel_clock_f(session) == 0) return refuse(session);
     timings_state(session).usec[ACTIVE_SEGMENT] = *usec;
@@ -174,55 +173,36 @@ bool check_active_duration(EditorSession& session) {
 
 // A new active count keeps the standard: the standards fix durations, and
 // the count follows the pixel clock.
-bool check_active_count(EditorSession& session) {
+bool check_active_count(EditorSession& session, int) {
     if (reads_zero(session.item_text(ACTIVE_PCLK), parse_number_decimal)) return refuse(session);
-    if (!edgp_check_number(session, gp::VDT_HACTIVE, EDGP_NUMBER_BOUND)) return false;
+    if (!edgp_check_number(session, gp::VDT_HACTIVE, NumberKind::bound)) return false;
     if (!horizontal_total_fits(session)) return refuse(session);
     if (!answered_b(session, AFTER_ACTIVE_COUNT)) return pixel_clock_from_active(session);
-    compute_timings(session, 2);
+    compute_timings(session, TimingsComputation::durations_from_counts);
     return true;
 }
 
-bool check_vertical(EditorSession& session, int item) {
+bool check_vertical_count(EditorSession& session, int item) {
     if (item == VACTIVE && reads_zero(session.item_text(item), parse_number_auto)) return refuse(session);
     const int param = VERTICAL_COUNTS[item - VSYNC];
-    if (!edgp_check_number(session, param, EDGP_NUMBER_TEXT)) return false;
+    if (!edgp_check_number(session, param, NumberKind::text)) return false;
     if (!vertical_total_fits(session)) return refuse(session);
     clear_standard(session);
     return true;
 }
 
-bool check_pixel_clock(EditorSession& session) {
+bool check_pixel_clock(EditorSession& session, int) {
     std::uint32_t hz = 0;
     if (!parse_number_decimal(session.item_text(PIXEL_CLOCK), hz)) return refuse(session);
     session.form_copy[gp::PCK_FREQ].value = hz;
     if (!pixel_clock_passes(session)) return false;
     clear_standard(session);
     if (!answered_b(session, AFTER_PIXEL_CLOCK)) return durations_give_counts(session) || refuse(session);
-    compute_timings(session, 2);
+    compute_timings(session, TimingsComputation::durations_from_counts);
     return true;
 }
 
-bool item_passes(EditorSession& session, int item) {
-    switch (item) {
-        case STANDARD: return check_standard(session, false);
-        case VERTICAL_TYPE: return check_vertical_type(session);
-        case ACTIVE_USEC: return check_active_duration(session);
-        case ACTIVE_PCLK: return check_active_count(session);
-        case TOTAL_USEC:
-        case TOTAL_PCLK: return true;
-        case VSYNC:
-        case VBPORCH:
-        case VACTIVE:
-        case VFPORCH: return check_vertical(session, item);
-        case PIXEL_CLOCK: return check_pixel_clock(session);
-        default: break;
-    }
-    const int segment = (item - FIRST_DURATION) / 2;
-    return (item - FIRST_DURATION) % 2 == 0 ? check_duration(session, segment) : check_count(session, segment);
-}
-
-ChoiceRows standard_rows() {
+std::optional<ChoiceRows> standard_list(EditorSession&, int) {
     ChoiceRows list;
     list.rows.push_back(value_texts[vt::RS170A]);
     if (option_value(opt::RS_330_SUPPORTED) != 0) list.rows.push_back(value_texts[vt::RS330]);
@@ -235,38 +215,20 @@ ChoiceRows standard_rows() {
 
 // A camera that scans areas, or a video whose colour needs fields, has a
 // vertical timing.
-ChoiceRows vertical_type_rows_for(const ValueSet& values) {
-    const bool vertical_needed = values[gp::CT_AS].value == 1 || values[gp::VDC_C_COLOR].value == 1 ||
-                                 values[gp::VDC_SVID].value == 1 || values[gp::VDC_YUVVID].value == 1;
-    return edgp_choice_list(0, std::span<const ChoicePair>(vertical_type_rows).subspan(vertical_needed ? 1 : 0));
+std::optional<ChoiceRows> vertical_type_list(EditorSession& session, int) {
+    const ValueSet& values = session.form_copy;
+    const bool vertical_needed = flag_set(values, gp::CT_AS) || flag_set(values, gp::VDC_C_COLOR) ||
+                                 flag_set(values, gp::VDC_SVID) || flag_set(values, gp::VDC_YUVVID);
+    const std::span<const ChoicePair> rows(vertical_type_rows);
+    return edgp_choice_list(ListFilter::all, rows.subspan(vertical_needed ? 1 : 0));
 }
-
-}  // namespace
 
 void open_timings(EditorSession& session) {
     session.top().state = TimingsState{};
-    compute_timings(session, 0);
+    compute_timings(session, TimingsComputation::opening);
 }
 
-bool check_timings_item(EditorSession& session, int item) {
-    if (!item_passes(session, item)) return false;
-    compute_timings(session, 1);
-    return true;
-}
-
-// A standard picked from the list applies even when it is the one shown.
-bool pick_timings_item(EditorSession& session, int item) {
-    if (item != STANDARD) return check_timings_item(session, item);
-    if (!check_standard(session, true)) return false;
-    compute_timings(session, 1);
-    return true;
-}
-
-std::optional<ChoiceRows> timings_choice_list(EditorSession& session, int item) {
-    if (item == STANDARD) return standard_rows();
-    if (item == VERTICAL_TYPE) return vertical_type_rows_for(session.form_copy);
-    return std::nullopt;
-}
+void timings_changed(EditorSession& session) { compute_timings(session, TimingsComputation::counts_from_durations); }
 
 int check_timings_on_accept(EditorSession& session) {
     for (const ExitRule& rule : exit_rules) {
@@ -276,7 +238,7 @@ int check_timings_on_accept(EditorSession& session) {
         if (!edgp_check_param(session, rule.param, session.form_copy)) return rule.item;
     }
     // The output clock follows the pixel clock: its form corrects it, this one accepts.
-    edgp_check_param_hint(session, gp::PCK_OFREQDV, session.form_copy, HINT_PIXEL_CLOCK);
+    check_param_hint(session, gp::PCK_OFREQDV, session.form_copy, HINT_PIXEL_CLOCK);
     return -1;
 }
 

@@ -4,11 +4,10 @@
 #include <span>
 #include <string>
 
-#include "editor/edgp.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
-#include "editor/value_text_slots.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -96,10 +95,11 @@ void refresh_form_texts(EditorSession& session) {
     const bool vertical = values[gp::VDT_NOVERT].value == 0;
     const std::uint32_t lines = values[gp::VDT_VTOTAL].value;
     const std::string& unused = value_texts[vt::UNUSED];
-    session.set_text("line_frequency", edgp_frequency_text(line_frequency_hz(total_usec)));
-    session.set_text("frame_frequency", vertical ? edgp_frequency_text(frame_frequency_hz(lines, total_usec)) : unused);
-    session.set_text("vertical_total", vertical ? std::to_string(lines) : unused);
-    session.set_text("line_picture", line_picture_text(horizontal_counts(session)));
+    using namespace timings_display;
+    session.set_text(LINE_FREQUENCY, frequency_text(line_frequency_hz(total_usec)));
+    session.set_text(FRAME_FREQUENCY, vertical ? frequency_text(frame_frequency_hz(lines, total_usec)) : unused);
+    session.set_text(VERTICAL_TOTAL, vertical ? std::to_string(lines) : unused);
+    session.set_text(LINE_PICTURE, line_picture_text(horizontal_counts(session)));
 }
 
 }  // namespace
@@ -120,11 +120,11 @@ LineCounts vertical_counts(const EditorSession& session) {
     return lines;
 }
 
-void compute_timings(EditorSession& session, int mode) {
+void compute_timings(EditorSession& session, TimingsComputation computation) {
     ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
     const long double f = pixels_per_usec(values[gp::PCK_FREQ].value);
-    if (mode == 1 && f > 0) take_counts_from_durations(session, f);
+    if (computation == TimingsComputation::counts_from_durations && f > 0) take_counts_from_durations(session, f);
     state.total_usec = 0;
     for (int s = 0; s < 4; ++s) {
         state.usec[s] = duration_usec(values[HORIZONTAL_COUNTS[s]].value, f);
@@ -137,9 +137,9 @@ void compute_timings(EditorSession& session, int mode) {
 void refresh_timings(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
-    state.shown_standard = edgp_flag_text(values, standard_flags, vt::NON_STANDARD);
+    state.shown_standard = flag_text(values, standard_flags, vt::NON_STANDARD);
     session.item_text(STANDARD) = state.shown_standard;
-    session.item_text(VERTICAL_TYPE) = edgp_flag_text(values, vertical_type_flags, vt::UNKNOWN);
+    session.item_text(VERTICAL_TYPE) = flag_text(values, vertical_type_flags, vt::UNKNOWN);
     refresh_horizontal(session);
     refresh_vertical(session);
     session.item_text(PIXEL_CLOCK) = std::to_string(values[gp::PCK_FREQ].value);
@@ -150,7 +150,7 @@ void apply_standard(EditorSession& session) {
     ValueSet& values = session.form_copy;
     const ChoicePair* standard = nullptr;
     for (const ChoicePair& flag : standard_flags)
-        if (standard == nullptr && values[flag.index].value == 1) standard = &flag;
+        if (standard == nullptr && flag_set(values, flag.index)) standard = &flag;
     if (standard == nullptr) return;
     const bool lines_625 = standard->index == gp::VDT_STD_CCIR || standard->index == gp::VDT_STD_PAL;
     const StandardTimings& timings = lines_625 ? LINES_625 : LINES_525;
@@ -163,7 +163,7 @@ void apply_standard(EditorSession& session) {
         values[HORIZONTAL_COUNTS[s]].value = count_truncated(timings.usec[s], f).value_or(0);
     // An interlaced line has an even total: the front porch takes the odd count.
     if (count_total(horizontal_counts(session)) % 2 != 0) values[gp::VDT_HFPORCH].value += 1;
-    compute_timings(session, 2);
+    compute_timings(session, TimingsComputation::durations_from_counts);
 }
 
 void clear_standard(EditorSession& session) {
