@@ -4,9 +4,12 @@
 set -euo pipefail
 
 # groff-base formats the man pages for their test; dpkg-dev (dpkg-shlibdeps)
-# and file let cpack build the Debian package.
+# and file let cpack build the Debian package. dcftool draws its pictures
+# with cairo in the DejaVu fonts; the tests read them back with expat and
+# libpng.
 GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-                   libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file)
+                   libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file
+                   libcairo2-dev fonts-dejavu-core libexpat1-dev libpng-dev)
 
 grabtune_install_packages() {
     local missing=()

@@ -2,9 +2,7 @@
 // exclusively beside the target and renamed over it only when complete
 // (files/replacement.hpp); every failure removes the temporary file and
 // leaves the target as it was.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -61,20 +59,6 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
     return status | (commit_temp_file(temp, path) ? 0 : ST_REPLACE_FAILED);
 }
 
-// Only a regular file the user may write is replaced: a folder, a device or
-// a FIFO is not, nor is a read-only file, which deleting it would refuse.
-bool replaceable(const std::string& path, const struct stat& info) {
-    if (refused_kind(info.st_mode)) {
-        record_file_error(errno);
-        return false;
-    }
-    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        record_file_error(EACCES);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string dcf_temp_prefix(const std::string& path) { return beside(path, "tmp.tmp"); }
@@ -89,7 +73,7 @@ Status save_dcf(const ProductModel& model, const std::string& path) {
     }
     struct stat info {};
     if (::lstat(target.c_str(), &info) != 0) return save_new_dcf(model, target, date);
-    if (!replaceable(target, info)) return ST_REPLACE_FAILED;
+    if (!replaceable_file(target, info)) return ST_REPLACE_FAILED;
     return replace_dcf(model, target, info.st_mode & 07777, date);
 }
 

@@ -89,6 +89,39 @@ bool replacement_target(const std::string& path, std::string& target) {
     return false;
 }
 
+bool replaceable_file(const std::string& path, const struct stat& info) {
+    if (refused_kind(info.st_mode)) {
+        record_file_error(errno);
+        return false;
+    }
+    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        record_file_error(EACCES);
+        return false;
+    }
+    return true;
+}
+
+bool replace_whole_file(const std::string& path, std::string_view content) {
+    std::string target;
+    if (!replacement_target(path, target)) {
+        record_file_error(errno);
+        return false;
+    }
+    struct stat info {};
+    const bool exists = ::lstat(target.c_str(), &info) == 0;
+    if (exists && !replaceable_file(target, info)) return false;
+    EndingSignalsHeld held;
+    TempFile temp;
+    const std::string name = target.substr(target.rfind('/') + 1);
+    if (!open_temp_file(beside(target, "." + name + "."), exists ? info.st_mode & 07777 : new_file_mode(), temp))
+        return false;
+    if (!file_write(temp.file, content.data(), content.size())) {
+        discard_temp_file(temp);
+        return false;
+    }
+    return commit_temp_file(temp, target);
+}
+
 EndingSignalsHeld::EndingSignalsHeld() {
     sigset_t held;
     sigemptyset(&held);

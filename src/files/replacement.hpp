@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace grabtune {
@@ -39,6 +40,22 @@ mode_t new_file_mode();
 // link gives the file to create. False, with errno set (ELOOP for a chain
 // without end), when the links cannot be followed.
 bool replacement_target(const std::string& path, std::string& target);
+
+// Whether a file that exists (`info` from lstat of `path`) may be replaced:
+// only a regular file the user may write. A folder, a device, a FIFO or a
+// socket is not, nor is a read-only file, which deleting it would refuse;
+// last_file_error() then tells why (EISDIR, EINVAL, EACCES).
+bool replaceable_file(const std::string& path, const struct stat& info);
+
+// Writes `content` as the whole of the file at `path`, replaced as a DCF save
+// replaces its file: a link is followed and stays a link, what
+// replaceable_file refuses is left as it is, the content goes to a temporary
+// file ".NAME." and a unique suffix beside the target (NAME the target's
+// own), which is renamed over the target only when it was written whole, and
+// an existing file keeps its permissions. The signals that end a session
+// wait until the rename is done. False, with last_file_error() telling why,
+// when the target is as it was.
+bool replace_whole_file(const std::string& path, std::string_view content);
 
 // Holds the signals that end a session (SIGTERM, SIGINT, SIGHUP, SIGQUIT)
 // while it lives; they are delivered when it goes. A replacement holds them

@@ -17,7 +17,7 @@ constexpr Command commands[] = {
     {"info", cmd_info},         {"params", cmd_params},   {"options", cmd_options},
     {"eval", cmd_eval},         {"validate", cmd_validate}, {"show", cmd_show},
     {"compute", cmd_compute},   {"diff", cmd_diff},         {"load", cmd_load},
-    {"edit", cmd_edit},
+    {"edit", cmd_edit},         {"picture", cmd_picture},
 };
 
 constexpr const char* USAGE =
@@ -34,7 +34,8 @@ constexpr const char* USAGE =
     "  compute PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--answers LETTERS] [--comment TEXT]\n"
     "  diff DCF_A DCF_B\n"
     "  edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT] [SCRIPT_FILE]\n"
-    "  edit --fields FORM\n";
+    "  edit --fields FORM\n"
+    "  picture PRODUCT_FILE DCF_FILE|- -o FILE.svg|FILE.png [--width PIXELS]\n";
 
 // --help and --version, answered on standard output; -1 for anything else.
 int answer_option(const char* word) {
