@@ -76,11 +76,16 @@ bool parse_options(const Args& args, PictureOptions& options) {
 // was made from is not.
 std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// The picture's texts but for the labels of its parts, one a line.
 PictureDescription description_of(const PictureFacts& facts) {
     PictureDescription description{"Timing diagram: " + facts.title, {}};
-    for (const std::string& line : facts.title_lines) description.text += line + "\n";
-    description.text += facts.sync_line + "\n";
-    for (const std::string& note : facts.notes) description.text += "Not drawn as described: " + note + "\n";
+    std::vector<std::string> lines = facts.title_lines;
+    lines.insert(lines.end(), {facts.sync_line, facts.horizontal.heading,
+                               facts.vertical ? facts.vertical->heading : facts.no_vertical_text});
+    if (facts.exposure) lines.push_back(facts.exposure->heading);
+    lines.push_back(facts.window.heading);
+    for (const std::string& note : facts.notes) lines.push_back("Not drawn as described: " + note);
+    for (const std::string& line : lines) description.text += line + "\n";
     return description;
 }
 
