@@ -9,7 +9,7 @@ set -euo pipefail
 # libpng.
 GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
                    libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file
-                   libcairo2-dev fonts-dejavu-core libexpat1-dev libpng-dev)
+                   libcairo2-dev libfontconfig-dev fonts-dejavu-core libexpat1-dev libpng-dev)
 
 grabtune_install_packages() {
     local missing=()

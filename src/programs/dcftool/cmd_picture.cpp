@@ -112,7 +112,9 @@ int cmd_picture(const Args& args) {
     const PictureFacts facts = picture_facts(model, options.dcf_file == "-" ? "-" : file_name(options.dcf_file));
     const Scene scene = picture_scene(facts, options.width, cairo_text_width());
     std::string bytes, problem;
-    if (!draw_scene(scene, options.format, description_of(facts), bytes, problem)) {
+    const bool drawn = draw_scene(scene, options.format, description_of(facts), bytes, problem);
+    release_drawing_caches();
+    if (!drawn) {
         std::fprintf(stderr, "dcftool: %s\n", problem.c_str());
         return 1;
     }

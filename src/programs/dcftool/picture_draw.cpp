@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -147,6 +148,11 @@ bool draw_scene(const Scene& scene, PictureFormat format, const PictureDescripti
                 std::string& bytes, std::string& problem) {
     bytes.clear();
     return format == PictureFormat::png ? draw_png(scene, bytes, problem) : draw_svg(scene, description, bytes, problem);
+}
+
+void release_drawing_caches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 std::string xml_escaped(std::string_view text) {

@@ -24,6 +24,10 @@ struct PictureDescription {
 bool draw_scene(const Scene& scene, PictureFormat format, const PictureDescription& description,
                 std::string& bytes, std::string& problem);
 
+// Frees what cairo and the font library keep for the rest of a run (font
+// caches and configuration), once nothing drawn or measured is alive.
+void release_drawing_caches();
+
 // `text` as XML character data: "&", "<", ">" and quotes as references, and
 // what XML 1.0 allows in no document (control characters other than tab and
 // line end, U+FFFE, U+FFFF, bytes that are not UTF-8) as U+FFFD.

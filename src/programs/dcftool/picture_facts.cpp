@@ -141,7 +141,8 @@ TimingAxis horizontal_axis(const ValueSet& v, std::vector<std::string>& notes) {
         axis.heading += ", " + fixed(usec, 2) + " \u00b5s, " + edgp_frequency_text(line_frequency_hz(usec));
     }
     if (per_usec <= 0)
-        notes.push_back("pixel clock 0 Hz: no durations in \u00b5s and no frequencies; the line is drawn in pixel clocks");
+        notes.push_back(std::string("pixel clock 0 Hz: no durations in \u00b5s and no frequencies") +
+                        (axis.total > 0 ? "; the line is drawn in pixel clocks" : ""));
     if (axis.total == 0) notes.push_back("horizontal total 0: no line period to draw");
     else check_total(axis, v, gp::VDT_HTOTAL, notes);
     return axis;
