@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 #include "dcf_fixture.hpp"
-#include "picture_facts.hpp"
-#include "picture_layout.hpp"
+#include "picture/facts.hpp"
+#include "picture/layout.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

@@ -326,7 +326,7 @@ TEST_F(DcftoolPicture, TheOutputIsReplacedOnlyWhereADcfSaveWouldReplaceIt) {
     };
     std::vector<Case> refused{{"folder.svg", "a folder"},
                               {"fifo.png", "not a regular file"},
-                              {"read_only.svg", "not writable"},
+                              {"read_only.svg", "not writable by this user"},
                               {"no/such/folder/pic.svg", "No such file or directory"}};
     if (::mknod(dir.file("device.png").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0)
         refused.push_back({"device.png", "not a regular file"});

@@ -11,11 +11,11 @@
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
+#include "picture/facts.hpp"
+#include "picture/layout.hpp"
 #include "picture_draw.hpp"
-#include "picture_facts.hpp"
-#include "picture_layout.hpp"
 
 namespace dcftool {
 
@@ -89,11 +89,26 @@ PictureDescription description_of(const PictureFacts& facts) {
     return description;
 }
 
-std::string write_problem(int error) {
-    if (error == EISDIR) return "a folder";
-    if (error == EINVAL) return "not a regular file";
-    if (error == EACCES) return "not writable";
-    return std::strerror(error);
+// Why the picture's file is not replaced, as the DCF save refuses it.
+std::string refusal_text(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::none: break;
+    case Refusal::protected_link: return "a link that another user made in a shared folder";
+    case Refusal::not_regular: return last_file_error() == EISDIR ? "a folder" : "not a regular file";
+    case Refusal::not_writable: return "not writable by this user";
+    case Refusal::unfollowed_link: break;
+    }
+    return std::strerror(last_file_error());
+}
+
+// The picture as the file at `path`; false, after saying why, when the file
+// is as it was.
+bool write_picture(const std::string& path, const std::string& bytes) {
+    ReplacementTarget target;
+    const Refusal refusal = find_replacement_target(path, target);
+    if (refusal == Refusal::none && replace_file(target, bytes)) return true;
+    std::fprintf(stderr, "dcftool: %s not written: %s\n", path.c_str(), refusal_text(refusal).c_str());
+    return false;
 }
 
 }  // namespace
@@ -104,7 +119,7 @@ int cmd_picture(const Args& args) {
     ProductModel model;
     if (is_error(load_product(model, options.product_file))) return 1;
     line_number = 0;
-    const Status status = options.dcf_file == "-" ? 0 : load_dcf(model, options.dcf_file);
+    const Status status = options.dcf_file == "-" ? 0 : load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;
@@ -119,12 +134,7 @@ int cmd_picture(const Args& args) {
         return 1;
     }
     for (const std::string& note : facts.notes) std::printf("note: %s\n", note.c_str());
-    if (!replace_whole_file(options.out_file, bytes)) {
-        std::fprintf(stderr, "dcftool: %s not written: %s\n", options.out_file.c_str(),
-                     write_problem(last_file_error()).c_str());
-        return 1;
-    }
-    return 0;
+    return write_picture(options.out_file, bytes) ? 0 : 1;
 }
 
 }  // namespace dcftool

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "picture_layout.hpp"
+#include "picture/layout.hpp"
 
 namespace dcftool {
 
