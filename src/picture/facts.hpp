@@ -82,9 +82,9 @@ struct PictureFacts {
 };
 
 // The facts of the model's description. `dcf_name` names the DCF it came
-// from ("-": the product's defaults). Texts from files are made printable
+// from (none: the product's defaults). Texts from files are made printable
 // (control characters in caret notation, bytes that are not UTF-8 as
 // "\xNN"), so that they can be drawn and written into any format.
-PictureFacts picture_facts(const grabtune::ProductModel& model, std::string_view dcf_name);
+PictureFacts picture_facts(const grabtune::ProductModel& model, const std::optional<std::string>& dcf_name);
 
 }  // namespace dcftool

@@ -317,7 +317,7 @@ TEST(PictureFacts, TextsFromFilesAreMadePrintable) {
 }
 
 TEST(PictureFacts, TheProductsDefaultsNameNoDcf) {
-    EXPECT_EQ(picture_facts(described({}), "-").title_lines[0], "DCF: none, the product's defaults");
+    EXPECT_EQ(picture_facts(described({}), std::nullopt).title_lines[0], "DCF: none, the product's defaults");
 }
 
 // No two texts of a picture cover each other, however narrow its segments:

@@ -124,7 +124,8 @@ int cmd_picture(const Args& args) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;
     }
-    const PictureFacts facts = picture_facts(model, options.dcf_file == "-" ? "-" : file_name(options.dcf_file));
+    const PictureFacts facts =
+        picture_facts(model, options.dcf_file == "-" ? std::nullopt : std::optional(file_name(options.dcf_file)));
     const Scene scene = picture_scene(facts, options.width, cairo_text_width());
     std::string bytes, problem;
     const bool drawn = draw_scene(scene, options.format, description_of(facts), bytes, problem);
