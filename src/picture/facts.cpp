@@ -86,8 +86,8 @@ std::string video_line(const ValueSet& v) {
 // exchanged and the camera's sync, the digitizer's PLL makes it.
 std::string pixel_clock_line(const ValueSet& v) {
     std::string source = clock_source_text(v);
-    if (source == CLOCK_SOURCES[0].text && camera_generates_sync(v)) source += ", digitizer PLL on the camera's sync";
-    return "Pixel clock: " + frequency_text(v[gp::PCK_FREQ].value) + ", " + source;
+    if (source == CLOCK_SOURCES[0].text && camera_generates_sync(v)) source += " (digitizer PLL on the camera's sync)";
+    return "Pixel clock: " + frequency_text(v[gp::PCK_FREQ].value) + ", external clock signal " + source;
 }
 
 std::string sync_line(const ValueSet& v) {
