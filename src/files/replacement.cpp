@@ -150,11 +150,11 @@ void discard_temp_file(TempFile& temp) {
     if (!temp.path.empty()) file_remove(temp.path.c_str());
 }
 
-bool replace_file(const ReplacementTarget& target, std::string_view content) {
+bool replace_file(const ReplacementTarget& target, std::string_view text) {
     EndingSignalsHeld held;
     TempFile temp;
     if (!open_temp_file(target, temp)) return false;
-    if (file_write(temp.file, content.data(), content.size())) return commit_temp_file(temp, target.path);
+    if (file_write(temp.file, text.data(), text.size())) return commit_temp_file(temp, target.path);
     discard_temp_file(temp);
     return false;
 }

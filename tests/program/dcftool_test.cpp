@@ -1,10 +1,12 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -168,20 +170,30 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
-    // A folder, a device or a FIFO is neither opened nor replaced.
-    const std::pair<std::string, const char*> targets[] = {
+    // A folder, a device or a FIFO is neither opened nor replaced. The
+    // devices are nodes of the test's own (as /dev/full and /dev/zero), never
+    // the system's, which a save that went wrong would replace.
+    std::vector<std::pair<std::string, const char*>> targets = {
         {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
         {".", "line 0, status = 0x21"},
-        {"/dev/full", "line 0, status = 0x21"},
-        {"/dev/zero", "line 0, status = 0x21"},
         {"fifo", "line 0, status = 0x21"},
     };
+    std::vector<std::string> devices;
+    for (const auto& [name, minor] : {std::pair{"full", 7u}, std::pair{"zero", 5u}}) {
+        if (::mknod(dir.file(name).c_str(), S_IFCHR | 0666, ::makedev(1, minor)) != 0) {
+            std::printf("not allowed to make a device node here: no device case\n");
+            break;
+        }
+        targets.push_back({name, "line 0, status = 0x21"});
+        devices.push_back(dir.file(name));
+    }
     for (const auto& [target, status] : targets) {
         const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
         EXPECT_EQ(r.exit_status, 1) << target;
         EXPECT_EQ(output_lines(r.out).back(), status) << target;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
+    for (const std::string& device : devices) EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {

@@ -2,11 +2,13 @@
 // prints about a DCF, the test frame it writes beside it, and its refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -110,13 +112,13 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
         std::vector<std::string> args;
         std::string cwd;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{dir.file("missing.dcf")}, GRABTUNE_DATA_DIR, "cannot read the DCF " },
         {{dir.path()}, GRABTUNE_DATA_DIR, "cannot read the DCF " + dir.path() + ": Is a directory"},
         // Neither opened nor read: nothing waits for a writer or reads without end.
         {{dir.file("fifo.dcf")}, GRABTUNE_DATA_DIR,
          "cannot read the DCF " + dir.file("fifo.dcf") + ": Invalid argument"},
-        {{"/dev/zero"}, GRABTUNE_DATA_DIR, "cannot read the DCF /dev/zero: Invalid argument"},
         {{"/proc/self/mem"}, GRABTUNE_DATA_DIR, "cannot read the DCF /proc/self/mem (line 1, status = 0x41)"},
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
@@ -125,6 +127,12 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
         {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(),
          "cannot open the product information file"},
     };
+    // A device node of the test's own (as /dev/zero), never the system's.
+    if (::mknod(dir.file("zero.dcf").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+        cases.push_back({{dir.file("zero.dcf")}, GRABTUNE_DATA_DIR,
+                         "cannot read the DCF " + dir.file("zero.dcf") + ": Invalid argument"});
+    else
+        std::printf("not allowed to make a device node here: no device case\n");
     for (const Case& c : cases) {
         RunResult r = snapimg(c.args, c.cwd);
         EXPECT_EQ(r.exit_status, 1) << c.message << "\n" << r.out;
