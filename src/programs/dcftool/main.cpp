@@ -37,6 +37,8 @@ constexpr Command commands[] = {
      "PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT]\n"
      "       [--compute [--answers LETTERS]] [SCRIPT_FILE]\n"
      "  edit --fields FORM"},
+    {"picture", cmd_picture, "draw the camera description's timings as an SVG or PNG image",
+     "PRODUCT_FILE DCF_FILE|- -o FILE.svg|FILE.png [--width PIXELS]"},
 };
 
 std::string usage_text() {
