@@ -69,6 +69,24 @@ TEST_F(DcfDialogs, LoadsADcfChosenThroughBothChoiceLists) {
     EXPECT_EQ(d.configuration(), d.root + "dcf/\r\n" + d.root + "\r\n");
 }
 
+// The file list's first row lies over the "  Load  " button: a double click
+// that picks the file there leaves the button alone.
+TEST_F(DcfDialogs, ADoubleClickOnAListRowOverTheLoadButtonOnlyPicksTheFile) {
+    constexpr int FIRST_LIST_ROW = 14, LOAD_BUTTON_COL = 28;  // "  Load  " on columns 28 to 35
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type(d.root + "dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│kestrel_cx_pal."));
+    ASSERT_EQ(term->text_at(FIRST_LIST_ROW, LOAD_BUTTON_COL + 4, 4), "│kes");  // over the button's end
+    ASSERT_TRUE(term->double_click(Button::Left, FIRST_LIST_ROW, LOAD_BUTTON_COL + 6));
+    ASSERT_TRUE(term->wait_for_text_gone("│kestrel_cx_pal."));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_FALSE(term->contains(" File description "));
+    EXPECT_TRUE(term->contains(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "no file used   "));
+}
+
 TEST_F(DcfDialogs, LoadingADcfWithErrorsShowsTheValidationReport) {
     ASSERT_TRUE(d.dir.write_file("dcf/two types.dcf",
                                  with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "CT_LS", "0x1")));
