@@ -15,7 +15,8 @@
 //
 // Coordinates of items and background are interior coordinates of the form's
 // window, or of its virtual area for a scrollable form (form_virtual), which
-// scrolls to keep the current item in view.
+// scrolls to keep the current item in view and can also be scrolled to the
+// rows the cursor cannot reach (form_view.cpp).
 #pragma once
 
 #include <cstdint>
