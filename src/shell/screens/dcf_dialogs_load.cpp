@@ -41,6 +41,7 @@ int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
     }
     show_file_description(model.dcf_comment);
     status_window_update(4, name);
+    status_window_registers_computed(registers_computed(model));
     dcf_directory = path;
     show_form_message(&form, 2, LOAD_SUCCESS);
     return 0;
