@@ -108,6 +108,27 @@ TEST_F(DcfDialogs, LoadingADcfWithErrorsShowsTheValidationReport) {
     EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "two types.dcf  "));
 }
 
+// A message longer than the report window goes on over the next row,
+// indented, so that the menu it names is read.
+TEST_F(DcfDialogs, ALongReportLineWrapsInsideTheReportWindow) {
+    ASSERT_TRUE(d.dir.write_file("dcf/odd gain.dcf",
+                                 with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "VDL_GAIN", "0x7")));
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    load_from_dcf("odd gain.dcf");
+    ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
+    // The window where it always was: its interior from screen row 6, column
+    // 8, 63 columns wide; the report from its row 4, the prompt on its row 14.
+    auto interior_row = [&](int row) { return term->text_at(6 + row, 8, 63); };
+    auto padded = [](std::string text) { return text + std::string(63 - text.size(), ' '); };
+    EXPECT_EQ(term->find(" DCF validation error report ")->row, 5);
+    EXPECT_EQ(interior_row(4), padded(" - The analog video gain, not supp. by digit.(ref Video sign."));
+    EXPECT_EQ(interior_row(5), padded("   menu)"));
+    EXPECT_EQ(interior_row(6), padded(""));
+    EXPECT_EQ(interior_row(14), padded("                   Press any key to continue"));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+}
+
 TEST_F(DcfDialogs, AFailedLoadKeepsTheDialogWithTheReason) {
     ASSERT_TRUE(d.dir.write_file("dcf/broken.dcf",
                                  with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "VDT_HTOTAL", "zz")));
