@@ -421,5 +421,28 @@ TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
     quit();
 }
 
+// A dialog left with ESC says so on the status line until the next key or
+// button press, as a success does.
+TEST_F(DcfDialogs, AnAbortedDialogsMessageStaysUntilTheNextPress) {
+    struct Dialog {
+        const char* key;
+        const char* title;
+        const char* message;
+    };
+    const Dialog dialogs[] = {{LOAD_KEY, " Load Utility Box ", "Loading configuration file aborted."},
+                              {SAVE_KEY, " Save Utility Box ", "Saving configuration file aborted."},
+                              {GRAB_KEY, " Grab Test Utility Box ", "Test of grab aborted."}};
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        ASSERT_TRUE(open(dialog.key, dialog.title));
+        term->send_key(Key::Esc);
+        ASSERT_TRUE(term->wait_for_text_gone(dialog.title));
+        ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
+        EXPECT_EQ(term->row(MESSAGE_ROW), dialog.message);
+        ASSERT_TRUE(term->click(Button::Left, 12, 5));  // on the desktop
+        EXPECT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help"));
+    }
+}
+
 }  // namespace
 }  // namespace grabtune::harness

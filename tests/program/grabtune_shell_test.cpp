@@ -63,8 +63,8 @@ TEST(GrabtuneShell, RunsTheShellAndComesBackToTheMenu) {
     TerminalSession term(dir.options());
     ASSERT_TRUE(start_to_menu(term, 1));
     term.send_text("s");
-    ASSERT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
-    EXPECT_EQ(term.row(0), "Type EXIT to return to Grabtune ...");  // on a cleared terminal
+    ASSERT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
+    EXPECT_EQ(term.row(0), "Type exit to return to Grabtune ...");  // on a cleared terminal
     EXPECT_FALSE(term.contains("Product name:"));
     term.send_text("echo shell-$((6*7))\r");
     ASSERT_TRUE(term.wait_for_text("shell-42"));
@@ -97,11 +97,11 @@ TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
         EXPECT_EQ(look.fg == quit.fg && look.bg == quit.bg, c.selectable);
         term.send_text("r");
         if (c.selectable) {
-            EXPECT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
+            EXPECT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
         } else {
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
             term.click(Button::Left, entry->row, entry->col);
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
         }
     }
 }

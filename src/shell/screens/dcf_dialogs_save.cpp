@@ -130,11 +130,11 @@ int save_conff(ui::Menu& menu) {
     form->help = SAVE_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
     bind_choice_lists(*form, DCF_DIALOG_KIND);
-    if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
-        show_form_message(form.get(), 2, "Saving configuration file aborted.");
+    const bool cancelled = ui::fm_proc(0, *form) == ui::FM_CANCEL;
     ui::fm_free(form);
     status_window_update(5);
     if (saved) show_until_press(save_success_message(product_model()), menu.root->def.status);
+    if (cancelled) show_until_press("Saving configuration file aborted.", menu.root->def.status);
     return 0;
 }
 
