@@ -98,6 +98,8 @@ std::vector<BackgroundSpec> background() {
     }
     list.push_back({17, 3, "Pixel clock:"});
     list.push_back({17, 29, "Hz"});
+    // What the line picture below draws, so that it reads as a drawing.
+    list.push_back({18, 3, "Line to scale: sync, back porch, active, front porch"});
     return list;
 }
 
