@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,10 +20,11 @@
 #include <memory>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
 #include "files/product_info.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"
@@ -44,7 +47,7 @@ const NamedReader readers[] = {
     {"load_dcf",
      [](const std::string& path) {
          ProductModel model = make_model();
-         return load_dcf(model, path);
+         return load_dcf(model, path, dcf_validation());
      }},
     {"load_product_info",
      [](const std::string& path) {
@@ -84,6 +87,16 @@ protected:
     ScratchDirectory dir;
     const std::string fifo = dir.file("fifo");
     const std::string folder = dir.file("folder");
+    const std::string device = dir.file("zero");
+
+    // Makes `device`, a node of the test's own (as /dev/zero): a reader or
+    // writer that went wrong must not touch the system's. False where the
+    // system does not let the test make one.
+    bool make_device() {
+        if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0) return true;
+        std::printf("not allowed to make a device node here: no device case\n");
+        return false;
+    }
 };
 
 TEST_F(FileKinds, ReadersRefuseWhatIsNoRegularFileUnopened) {
@@ -91,7 +104,9 @@ TEST_F(FileKinds, ReadersRefuseWhatIsNoRegularFileUnopened) {
         const char* what;
         std::string path;
         int error_number;
-    } const cases[] = {{"folder", folder, EISDIR}, {"device", "/dev/zero", EINVAL}, {"FIFO", fifo, EINVAL}};
+    };
+    std::vector<Case> cases = {{"folder", folder, EISDIR}, {"FIFO", fifo, EINVAL}};
+    if (make_device()) cases.push_back({"device", device, EINVAL});
     for (const NamedReader& reader : readers) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + " on a " + c.what);
@@ -149,13 +164,14 @@ TEST_F(FileKinds, NoMenuAndNoConfigurationComeFromWhatIsNoReadableFile) {
         const char* what;
         std::string menu, configuration;  // the configuration file is a link to the second
         bool read_fails;
-    } const cases[] = {
+    };
+    std::vector<Case> cases = {
         {"folder", folder, folder, false},
-        {"device", "/dev/zero", "/dev/zero", false},
         {"FIFO", fifo, fifo, false},
         {"failed read", dir.file("desktop.vvd"), dir.file("good.cfg"), true},
         {"readable", dir.file("desktop.vvd"), dir.file("good.cfg"), false},
     };
+    if (make_device()) cases.push_back({"device", device, device, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool readable = std::string(c.what) == "readable";
@@ -194,19 +210,29 @@ TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {
     ProductModel loaded = make_model();
     // The DCF ends with "[EOF]" and no line end: the read after it fails.
     inject_file_fault(FileOp::read, 2, EIO);
-    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf")), ST_OPEN_FAILED);
+    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf"), dcf_validation()), ST_OPEN_FAILED);
     EXPECT_EQ(loaded.registers[0].value, 0x12u);
 }
 
+// The device is the fixture's own node, never the system's: a save that
+// went wrong would replace it.
 TEST_F(FileKinds, SaveRefusesATargetThatIsNoRegularFile) {
     const ProductModel model = make_model();
-    for (const std::string& target : {folder, dir.path, std::string("/dev/null"), fifo}) {
+    std::vector<std::string> targets = {folder, dir.path, fifo};
+    std::vector<std::string> left = {"fifo", "folder"};
+    const bool has_device = make_device();
+    if (has_device) {
+        targets.push_back(device);
+        left.push_back("zero");
+    }
+    for (const std::string& target : targets) {
         SCOPED_TRACE(target);
         EXPECT_EQ(with_time_out(fifo, [&] { return save_dcf(model, target); }), ST_REPLACE_FAILED);
     }
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"fifo", "folder"}));
+    EXPECT_EQ(dir.entries(), left);
+    EXPECT_EQ(fs::is_character_file(device), has_device);
 }
 
 TEST_F(FileKinds, SaveRefusesAReadOnlyDcfAndLeavesIt) {
@@ -255,11 +281,11 @@ TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
         EXPECT_EQ(save_dcf(model, dir.file(link)), 0u);
         EXPECT_TRUE(fs::is_symlink(dir.file(link)));
         ProductModel loaded = make_model();
-        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link))));
+        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link), dcf_validation())));
         EXPECT_EQ(loaded.registers[0].value, 0x55u);
     }
     EXPECT_TRUE(fs::is_regular_file(dir.file("real/made.dcf")));
-    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind("tmp.tmp", 0),
+    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind(".", 0),
               std::string::npos);
 
     fs::create_symlink("loop", dir.file("loop"));

@@ -1,10 +1,12 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -168,20 +170,30 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
-    // A folder, a device or a FIFO is neither opened nor replaced.
-    const std::pair<std::string, const char*> targets[] = {
+    // A folder, a device or a FIFO is neither opened nor replaced. The
+    // devices are nodes of the test's own (as /dev/full and /dev/zero), never
+    // the system's, which a save that went wrong would replace.
+    std::vector<std::pair<std::string, const char*>> targets = {
         {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
         {".", "line 0, status = 0x21"},
-        {"/dev/full", "line 0, status = 0x21"},
-        {"/dev/zero", "line 0, status = 0x21"},
         {"fifo", "line 0, status = 0x21"},
     };
+    std::vector<std::string> devices;
+    for (const auto& [name, minor] : {std::pair{"full", 7u}, std::pair{"zero", 5u}}) {
+        if (::mknod(dir.file(name).c_str(), S_IFCHR | 0666, ::makedev(1, minor)) != 0) {
+            std::printf("not allowed to make a device node here: no device case\n");
+            break;
+        }
+        targets.push_back({name, "line 0, status = 0x21"});
+        devices.push_back(dir.file(name));
+    }
     for (const auto& [target, status] : targets) {
         const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
         EXPECT_EQ(r.exit_status, 1) << target;
         EXPECT_EQ(output_lines(r.out).back(), status) << target;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
+    for (const std::string& device : devices) EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
@@ -208,6 +220,37 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     r = dcftool({"diff", dir.file("base.dcf"), dir.file("missing.dcf")});
     EXPECT_EQ(r.exit_status, 2);
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
+}
+
+// Texts from files are shown, never obeyed by the terminal: the product's
+// names and comment and the DCF's entry names, in every command that prints
+// them, and the names of files that cannot be read.
+TEST_F(DcftoolDcf, ControlCharactersFromFilesAreShownInCaretNotation) {
+    std::string product = file_contents(kMono);
+    product.replace(product.find("KESTREL-M mono"), 9, "KESTREL\x1b]2;x\x07");
+    product.replace(product.find("Nordane KESTREL-M:"), 7, "Nordane\x1b[1m");
+    product.replace(product.find("\r\nHCNT_TOTAL\r\n"), 14, "\r\nHCNT\x1b[2J\r\n");
+    ASSERT_TRUE(dir.write_file("escaped.inf", product));
+    const std::string escaped = dir.file("escaped.inf"), dcf = dir.file("escaped.dcf");
+    ASSERT_EQ(dcftool({"compute", escaped, "-", "-o", dcf}).exit_status, 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+    } cases[] = {
+        {{"info", escaped}, "product_name: KESTREL^[]2;x^G\ninfo_revision: 1.02\ncomment: Nordane^[[1m KESTREL-M:"},
+        {{"info", escaped}, "\nHCNT^[[2J  "},
+        {{"show", escaped, dcf}, "\nHCNT^[[2J 0x"},
+        {{"compute", escaped, dcf}, "status = 0x0"},
+        {{"load", escaped, dcf}, "status = 0x0"},
+        {{"validate", escaped, "--dcf", dcf}, "count = 0"},
+        {{"diff", dir.file("base.dcf"), dcf}, "\nREG_DIGIT HCNT^[[2J - 0x"},
+        {{"diff", dcf, dir.file("no\x1b[5m.dcf")}, "dcftool: cannot read " + dir.path() + "/no^[[5m.dcf: "},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = dcftool(c.args);
+        EXPECT_EQ((r.out + r.err).find_first_of("\x1b\x07"), std::string::npos) << c.args[0] << "\n" << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.shown), std::string::npos) << c.shown << "\n" << r.out << r.err;
+    }
 }
 
 // The number of the line of `text` where `needle` starts.
