@@ -40,8 +40,9 @@ int step_entry(const Menu& menu, int from, int step) {
 // What the status line shows of an entry's help: its first sentence, or as
 // much of it as the line holds, broken at a blank.
 std::string help_summary(std::string_view help) {
-    std::size_t end = help.find(". ");
-    std::vector<std::string> lines = wrap_text(end == std::string_view::npos ? help : help.substr(0, end + 1), SCREEN_COLS);
+    const std::size_t end = help.find(". ");
+    const std::string_view sentence = end == std::string_view::npos ? help : help.substr(0, end + 1);
+    std::vector<std::string> lines = wrap_text(sentence, SCREEN_COLS);
     return lines.empty() ? std::string() : lines.front();
 }
 

@@ -38,7 +38,9 @@ struct ScrollCase {
     int current;  // the current item afterwards
 };
 
-std::vector<Event> repeated(int code, int times) { return std::vector<Event>(static_cast<std::size_t>(times), Event{code}); }
+std::vector<Event> repeated(int code, int times) {
+    return std::vector<Event>(static_cast<std::size_t>(times), Event{code});
+}
 
 TEST(FormScroll, TheRowsPastTheLastSelectableOneComeIntoView) {
     const Event bar_lower_half{mouse::LEFT_PRESS, 6, 44};
