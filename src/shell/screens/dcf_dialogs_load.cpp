@@ -7,6 +7,7 @@
 #include "model/file_ops.hpp"
 #include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/recovery.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/status_window.hpp"
@@ -40,6 +41,7 @@ int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
         show_form_message(&form, 2, line_status_message("Error occurred in loading configuration file. (line ", status));
         return 1;
     }
+    mark_loaded(model, status);
     show_file_description(model.dcf_comment);
     status_window_update(4, name);
     status_window_registers_computed(registers_computed(model));

@@ -7,6 +7,7 @@
 #include "files/dcf.hpp"
 #include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/recovery.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/status_window.hpp"
@@ -97,6 +98,7 @@ int save_action(ui::Form& form, const SaveFields& fields) {
             show_form_message(&form, 2, line_status_message("Error occurred while saving configuration. (line ", status));
         return 1;
     }
+    mark_saved(model);
     status_window_update(4, name);
     status_window_registers_computed(registers_computed(model));
     dcf_directory = path;
