@@ -47,21 +47,20 @@ struct DcfHeader {
 Status read_dcf_header(std::istream& stream, DcfHeader& header);
 
 // Writes the model as a DCF at `path`. The content always goes to a new
-// temporary file beside the target ("tmp.tmp" and a unique suffix), which is
-// synced and renamed over the target only when everything was written, so a
-// failure leaves an existing file byte for byte as it was and no partial
-// file under the target's name. An existing target is rewritten with its
-// unknown sections and comments carried over. The model is not changed.
-// A symbolic link stays one: the file it names is written (created, for a
-// dangling link). A target that is not a regular file, or that the user may
-// not write (read-only, or another user's), is refused with 0x00000021 and
-// not opened. The signals that end a session wait until the rename is done.
+// temporary file beside the target (".NAME." and a unique suffix, see
+// files/replacement.hpp), which is synced and renamed over the target only
+// when everything was written, so a failure leaves an existing file byte
+// for byte as it was and no partial file under the target's name. An
+// existing target is rewritten with its unknown sections and comments
+// carried over, and keeps its mode, its group and (saved by root) its
+// owner. The model is not changed. A symbolic link stays one: the file it
+// names is written (created, for a dangling link); a link that cannot be
+// followed is 0x00000041. A target that is not a regular file, that the
+// user may not write (read-only, or another user's), or that is reached
+// through another user's link in a world-writable sticky folder, is refused
+// with 0x00000021 and not opened. The signals that end a session wait until
+// the rename is done; a file-size limit is a failed write.
 Status save_dcf(const ProductModel& model, const std::string& path);
-
-// The prefix of the temporary file of a save: the directory part of `path`
-// (up to and including its last "/") followed by "tmp.tmp"; just "tmp.tmp"
-// when the path has no "/".
-std::string dcf_temp_prefix(const std::string& path);
 
 // The header's date line: "Mon Dec 21 02:51:54 2026" in local time, always
 // with English names and 24 characters.

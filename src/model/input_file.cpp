@@ -7,13 +7,22 @@
 namespace grabtune {
 
 InputFileBuffer::~InputFileBuffer() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
 }
 
 bool InputFileBuffer::open(const std::string& path) {
     if (fd_ >= 0) return false;
-    fd_ = file_open_read(path.c_str());
-    if (fd_ < 0) return false;
+    const int fd = file_open_read(path.c_str());
+    if (fd < 0) return false;
+    attach(fd);
+    owned_ = true;
+    return true;
+}
+
+bool InputFileBuffer::attach(int fd) {
+    if (fd_ >= 0 || fd < 0) return false;
+    fd_ = fd;
+    owned_ = false;
     buffer_ = std::make_unique<char[]>(PIECE);
     setg(buffer_.get(), buffer_.get(), buffer_.get());
     return true;

@@ -25,6 +25,10 @@ public:
     // False when the file cannot be opened or is not a regular file; the
     // reason is in last_file_error().
     bool open(const std::string& path);
+    // Reads the open descriptor `fd` (standard input) whatever it is, since
+    // whoever started the program chose it; the buffer does not close it.
+    // A read that fails counts as for a file. False when already open.
+    bool attach(int fd);
     bool is_open() const { return fd_ >= 0; }
     // True once a read failed; the reason is in last_file_error().
     bool read_failed() const { return read_failed_; }
@@ -40,6 +44,7 @@ private:
     static constexpr std::size_t PIECE = 64 * 1024;
 
     int fd_ = -1;
+    bool owned_ = true;  // closed with the buffer
     off_t start_ = 0;  // the file offset of the buffer's first character
     bool read_failed_ = false;
     std::unique_ptr<char[]> buffer_;

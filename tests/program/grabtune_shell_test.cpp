@@ -1,7 +1,12 @@
 // The terminal program's main menu in a pseudo-terminal: the quit question,
 // the command shell round trip, the register editor's entry with and without
 // "-hwreg", the configuration file across two runs, help and the mouse.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +66,8 @@ TEST(GrabtuneShell, RunsTheShellAndComesBackToTheMenu) {
     TerminalSession term(dir.options());
     ASSERT_TRUE(start_to_menu(term, 1));
     term.send_text("s");
-    ASSERT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
-    EXPECT_EQ(term.row(0), "Type EXIT to return to Grabtune ...");  // on a cleared terminal
+    ASSERT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
+    EXPECT_EQ(term.row(0), "Type exit to return to Grabtune ...");  // on a cleared terminal
     EXPECT_FALSE(term.contains("Product name:"));
     term.send_text("echo shell-$((6*7))\r");
     ASSERT_TRUE(term.wait_for_text("shell-42"));
@@ -95,12 +100,46 @@ TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
         EXPECT_EQ(look.fg == quit.fg && look.bg == quit.bg, c.selectable);
         term.send_text("r");
         if (c.selectable) {
-            EXPECT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
+            EXPECT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
         } else {
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
             term.click(Button::Left, entry->row, entry->col);
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
         }
+    }
+}
+
+// Without "-hwreg" the shipped menu's "HW registers" says why it does
+// nothing, whichever way it is chosen: the first sentence of its help on the
+// message line, until the next key.
+TEST(GrabtuneMenu, TheDisabledRegisterEntryShowsItsHelpWhenChosen) {
+    const std::string help = "Edits the hardware registers by hand: start Grabtune with -hwreg to use it.";
+    GrabtuneDir dir;
+    dir.dir.write_file("desktop.vvd", shipped_desktop());
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    const std::optional<Position> entry = term.find("HW registers");
+    ASSERT_TRUE(entry);
+    struct Way {
+        const char* name;
+        std::function<void()> choose;
+    };
+    const Way ways[] = {
+        {"its hot key", [&] { term.send_text("h"); }},
+        {"Enter", [&] {  // the arrows stop on it
+             term.send_key(Key::Left);
+             term.send_key(Key::Right);
+             term.send_key(Key::Enter);
+         }},
+        {"a click", [&] { term.click(Button::Left, entry->row, entry->col + 1); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.choose();
+        EXPECT_TRUE(term.wait_for_text_at(24, help));
+        term.send_key(Key::Esc);
+        EXPECT_TRUE(term.wait_for_text_at(24, "<F1> - Help"));
+        EXPECT_FALSE(term.contains("HW register Editor"));
     }
 }
 
@@ -131,6 +170,37 @@ TEST(GrabtuneConfiguration, WrittenAtShutdownAndReadAtTheNextStart) {
     std::filesystem::remove(dir.dir.file(".config/grabtune.cfg"));
     run_and_quit(dir.dir.file("alone/grabtune"));
     EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" + dir.dir.path() + "\r\n");
+}
+
+// A configuration file that is no regular file at the end of its link (a
+// device node, as a link to /dev/null is) is left as it is: the program
+// starts and quits as always, and says once, on the console after the
+// terminal is restored, that the configuration was not saved and why.
+TEST(GrabtuneConfiguration, WhatIsNoRegularFileIsLeftAndTheConsoleSaysWhy) {
+    GrabtuneDir dir;
+    const std::string node = dir.dir.file("null");
+    const bool device = ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (!device) {
+        ASSERT_EQ(::mkfifo(node.c_str(), 0666), 0) << "not allowed to make a device node: a FIFO then";
+    }
+    std::filesystem::create_directories(dir.dir.file(".config"));
+    std::filesystem::create_symlink(node, dir.dir.file(".config/grabtune.cfg"));
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    term.send_text("q");
+    ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+    term.send_text("y\r");
+    EXPECT_EQ(term.wait_for_exit(), 0);
+    std::vector<std::string> rows = console_rows(term);
+    ASSERT_GE(rows.size(), BANNER.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 2), BANNER);
+    std::string console;
+    for (auto row = rows.begin() + 2; row != rows.end(); ++row) console += *row;  // one line, wrapped
+    EXPECT_EQ(console, " The configuration was not saved: " + node + " is not a regular file.");
+    struct stat info {};
+    ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+    EXPECT_TRUE(device ? S_ISCHR(info.st_mode) && info.st_rdev == ::makedev(1, 3) : S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.dir.file(".config/grabtune.cfg")));
 }
 
 TEST(GrabtuneMenu, EscFollowedByADigitActsAsAFunctionKey) {

@@ -2,8 +2,14 @@
 // prints about a DCF, the test frame it writes beside it, and its refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +24,16 @@ const std::string kSnapimg = GRABTUNE_BUILD_DIR "/snapimg.exe";
 const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
 const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
 const std::string kColour = GRABTUNE_DATA_DIR "/kestrel_cx.inf";
+
+// The temporary files in the folder, their unique suffix as "XXXXXX".
+std::vector<std::string> temporary_files(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".") && name.size() > 7) names.push_back(name.replace(name.size() - 6, 6, "XXXXXX"));
+    }
+    return names;
+}
 
 class Snapimg : public ::testing::Test {
 protected:
@@ -96,21 +112,26 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
         std::vector<std::string> args;
         std::string cwd;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{dir.file("missing.dcf")}, GRABTUNE_DATA_DIR, "cannot read the DCF " },
         {{dir.path()}, GRABTUNE_DATA_DIR, "cannot read the DCF " + dir.path() + ": Is a directory"},
         // Neither opened nor read: nothing waits for a writer or reads without end.
         {{dir.file("fifo.dcf")}, GRABTUNE_DATA_DIR,
          "cannot read the DCF " + dir.file("fifo.dcf") + ": Invalid argument"},
-        {{"/dev/zero"}, GRABTUNE_DATA_DIR, "cannot read the DCF /dev/zero: Invalid argument"},
         {{"/proc/self/mem"}, GRABTUNE_DATA_DIR, "cannot read the DCF /proc/self/mem (line 1, status = 0x41)"},
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
         {{dir.file("empty.dcf")}, GRABTUNE_DATA_DIR, "no test frame: the active window is empty (0 x 480)"},
-        {{dir.file("base.dcf")}, dir.path(), "inf_list.doc is neither in the current directory"},
         {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(),
          "cannot open the product information file"},
     };
+    // A device node of the test's own (as /dev/zero), never the system's.
+    if (::mknod(dir.file("zero.dcf").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+        cases.push_back({{dir.file("zero.dcf")}, GRABTUNE_DATA_DIR,
+                         "cannot read the DCF " + dir.file("zero.dcf") + ": Invalid argument"});
+    else
+        std::printf("not allowed to make a device node here: no device case\n");
     for (const Case& c : cases) {
         RunResult r = snapimg(c.args, c.cwd);
         EXPECT_EQ(r.exit_status, 1) << c.message << "\n" << r.out;
@@ -118,6 +139,14 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     }
     EXPECT_FALSE(dir.exists("broken.pgm"));
     EXPECT_EQ(snapimg({}).exit_status, 2);
+
+    // A copy of the program away from the build folder, whose link leads to
+    // the checkout's list, and a current folder without a list.
+    std::filesystem::create_directories(dir.file("bin"));
+    std::filesystem::copy_file(kSnapimg, dir.file("bin/snapimg.exe"));
+    const RunResult alone = run_program({.argv = {dir.file("bin/snapimg.exe"), dir.file("base.dcf")}, .cwd = dir.path()});
+    EXPECT_EQ(alone.exit_status, 1);
+    EXPECT_NE(alone.out.find("inf_list.doc is neither in the current directory"), std::string::npos) << alone.out;
 }
 
 TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
@@ -148,8 +177,118 @@ TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
     ASSERT_TRUE(dir.write_file("base.pgm", "an old frame"));
     EXPECT_EQ(snapimg({dir.file("base.dcf")}).exit_status, 0);
     EXPECT_EQ(dir.read_file("base.pgm").substr(0, 3), "P5\n");
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with("tmp.")) << entry.path();
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
+// A signal that ends the program while the frame is being written (after its
+// temporary file appeared) waits until the frame is in place: the program
+// then ends by it, and no temporary file is left.
+TEST_F(Snapimg, ASignalDuringTheFrameWaitsUntilTheFrameIsInPlace) {
+    constexpr std::size_t SIDE = 8192;  // a frame of 64 MB, the largest
+    const std::string header = "P5\n# grab test frame\n8192 8192\n255\n";
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x2000"),
+                                                         "VDT_VACTIVE", "0x2000")));
+    ScratchDir logs;
+    for (int ending : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(ending));
+        std::filesystem::remove(dir.file("cam.pgm"));
+        // No core file from SIGQUIT.
+        const pid_t pid = start_program({.argv = {kSnapimg, "--product", kMono, dir.file("cam.dcf")},
+                                         .cwd = dir.path(),
+                                         .output = logs.file("out"),
+                                         .limits = {{RLIMIT_CORE, 0}}});
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (temporary_files(dir).empty() && std::chrono::steady_clock::now() < deadline) usleep(500);
+        ASSERT_EQ(temporary_files(dir), std::vector<std::string>{".cam.pgm.XXXXXX"}) << logs.read_file("out");
+        ::kill(pid, ending);
+        EXPECT_EQ(wait_program(pid), 128 + ending) << logs.read_file("out");
+        EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::file_size(dir.file("cam.pgm")), header.size() + SIDE * SIDE);
+    }
+}
+
+// A file-size limit makes the write fail: a failure the program reports,
+// not an end by SIGXFSZ with the temporary file left. The old frame stays.
+TEST_F(Snapimg, AFileSizeLimitIsAFailedWrite) {
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x400"),
+                                                         "VDT_VACTIVE", "0x400")));
+    ASSERT_TRUE(dir.write_file("cam.pgm", "an old frame"));
+    ScratchDir logs;
+    const pid_t pid = start_program({.argv = {kSnapimg, "--product", kMono, dir.file("cam.dcf")},
+                                     .cwd = dir.path(),
+                                     .output = logs.file("out"),
+                                     .limits = {{RLIMIT_FSIZE, 64 * 1024}}});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(wait_program(pid), 1);
+    EXPECT_NE(logs.read_file("out").find("snapimg: no test frame: cannot write " + dir.file("cam.pgm") +
+                                         ": File too large\n"),
+              std::string::npos)
+        << logs.read_file("out");
+    EXPECT_EQ(dir.read_file("cam.pgm"), "an old frame");
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
+// Texts from files and file names are shown, never obeyed by the terminal:
+// the DCF's comment, the product's name and the paths.
+TEST_F(Snapimg, ControlCharactersFromFilesAreShownInCaretNotation) {
+    std::string product = file_contents(kMono);
+    product.replace(product.find("KESTREL-M mono"), 9, "KESTREL\x1b]2;x\x07");
+    ASSERT_TRUE(dir.write_file("escaped.inf", product));
+    std::string dcf = base;
+    dcf.replace(dcf.find("bench camera"), 12, "bench \x1b]2;retitled\x07" "camera\x7f");
+    ASSERT_TRUE(dir.write_file("cam\x1b[1m.dcf", dcf));
+    RunResult r = snapimg({"--product", dir.file("escaped.inf"), dir.file("cam\x1b[1m.dcf")}, dir.path());
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.out.find_first_of("\x1b\x07\x7f"), std::string::npos) << r.out;
+    for (const std::string& expected : {std::string("snapimg: grab test with ") + dir.path() + "/cam^[[1m.dcf\n",
+                                        std::string("  Digitizer       : KESTREL^[]2;x^G (KESTREL-M REV.B)\n"),
+                                        std::string("  DCF comment     : bench ^[]2;retitled^Gcamera^?\n"),
+                                        std::string("  Test frame      : ") + dir.path() + "/cam^[[1m.pgm\n"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << r.out;
+}
+
+// An installed sample's folder cannot be written: the frame goes to the
+// current folder, or to the temporary folder when that cannot be written
+// either, and the output says where. A folder without write bits stands for
+// one, even when the tests run as the superuser.
+TEST_F(Snapimg, AFrameTheDcfsFolderCannotTakeGoesHereOrToTheTemporaryFolder) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(dir.write_file("samples/cam.dcf", base));
+    fs::create_directories(dir.file("work"));
+    fs::create_directories(dir.file("tmp"));
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.file("samples"), read_only);
+    auto grab_in = [&](const std::string& cwd) {
+        return run_program({.argv = {kSnapimg, dir.file("samples/cam.dcf")},
+                            .cwd = cwd,
+                            .env = {{"TMPDIR", dir.file("tmp")}}});
+    };
+    RunResult r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("  Note: the DCF's folder cannot be written; the test frame goes to the current folder.\n"
+                         "  Test frame      : " + dir.file("work/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(dir.read_file("work/cam.pgm").substr(0, 3), "P5\n");
+
+    fs::permissions(dir.file("work"), read_only);
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("the test frame goes to the temporary folder.\n"
+                         "  Test frame      : " + dir.file("tmp/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(dir.exists("tmp/cam.pgm"));
+    EXPECT_FALSE(dir.exists("samples/cam.pgm"));
+    fs::permissions(dir.file("work"), fs::perms::owner_all);
+    fs::permissions(dir.file("samples"), fs::perms::owner_all);
+
+    // A folder that can be written keeps the frame beside the DCF.
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.out.find("Note: the DCF's folder"), std::string::npos) << r.out;
+    EXPECT_TRUE(dir.exists("samples/cam.pgm"));
 }
 
 }  // namespace

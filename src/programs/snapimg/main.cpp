@@ -2,8 +2,9 @@
 // the digitizer's own. It loads the DCF named on its command line with the
 // product the DCF was made for, prints the acquisition the digitizer would
 // run, and writes a synthetic test frame of the DCF's active size beside the
-// DCF. Exit status 0 after a test frame, 1 when the DCF or its product cannot
-// be read or the frame cannot be written, 2 for a usage error.
+// DCF (in the current or the temporary folder when the DCF's cannot be
+// written). Exit status 0 after a test frame, 1 when the DCF or its product
+// cannot be read or the frame cannot be written, 2 for a usage error.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include "model/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
+#include "ui/text.hpp"
 
 namespace snapimg {
 namespace {
@@ -26,9 +28,10 @@ using namespace grabtune;
 constexpr const char* USAGE =
     "usage: snapimg.exe [--product PRODUCT_FILE] DCF_FILE\n"
     "Loads the DCF, prints the acquisition it sets up and writes a test frame\n"
-    "(DCF_FILE with the extension .pgm). The product is the one of inf_list.doc\n"
-    "(in the current directory, beside this program or installed with it) that\n"
-    "the DCF names, or PRODUCT_FILE.\n";
+    "(DCF_FILE with the extension .pgm; in the current folder, else in the\n"
+    "temporary folder, when the DCF's folder cannot be written). The product is\n"
+    "the one of inf_list.doc (in the current directory, beside this program or\n"
+    "among its shared files) that the DCF names, or PRODUCT_FILE.\n";
 
 struct Options {
     std::string product_file;
@@ -62,8 +65,13 @@ bool parse_options(int argc, char** argv, Options& options, bool& done) {
     return true;
 }
 
+// A line of output. Its texts come from files and file names (the DCF's
+// comment, the product's name, paths): a control character in them would
+// reach the terminal as a command, so each is shown in caret notation.
+void print_visible(const std::string& line) { std::printf("%s\n", grabtune::ui::visible_text(line).c_str()); }
+
 int fail(const std::string& problem) {
-    std::printf("snapimg: %s\n", problem.c_str());
+    print_visible("snapimg: " + problem);
     return 1;
 }
 
@@ -92,7 +100,11 @@ bool load_product(ProductModel& model, const Options& options, std::string& prob
     return search.found;
 }
 
-void print_line(const char* label, const std::string& text) { std::printf("  %-16s: %s\n", label, text.c_str()); }
+void print_line(const char* label, const std::string& text) {
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "  %-16s: ", label);
+    print_visible(padded + text);
+}
 
 void print_acquisition(const ProductModel& model, Status status) {
     print_line("Digitizer", model.product_name + " (" + model.product_id + ")");
@@ -113,13 +125,13 @@ void print_report(const ValidationOutcome& outcome) {
     for (std::size_t start = 0; start < report.size();) {
         std::size_t end = report.find('\n', start);
         if (end == std::string::npos) end = report.size();
-        std::printf("   %s\n", report.substr(start, end - start).c_str());
+        print_visible("   " + report.substr(start, end - start));
         start = end + 1;
     }
 }
 
 int grab(const Options& options) {
-    std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
+    print_visible("snapimg: grab test with " + options.dcf_path);
     if (!InputFileBuffer().open(options.dcf_path))
         return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(last_file_error()));
     ProductModel model;
@@ -136,10 +148,13 @@ int grab(const Options& options) {
     print_report(outcome);
     std::uint32_t width = model.general_parameters[gp::VDT_HACTIVE].value;
     std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
-    std::string frame = test_frame_path(options.dcf_path);
-    problem = frame_target_problem(frame, options.dcf_path);
-    if (!problem.empty() || !write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
-    print_line("Test frame", frame);
+    const FramePlace place = test_frame_place(options.dcf_path);
+    if (place.instead)
+        std::printf("  Note: the DCF's folder cannot be written; the test frame goes to %s.\n", place.instead);
+    problem = frame_target_problem(place.path, options.dcf_path);
+    if (!problem.empty() || !write_test_frame(place.path, width, height, problem))
+        return fail("no test frame: " + problem);
+    print_line("Test frame", place.path);
     return 0;
 }
 
