@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "camera/validation.hpp"
-#include "editor/session.hpp"
+#include "editor/form_context.hpp"
 #include "editor/value_text_slots.hpp"
 #include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
@@ -35,7 +35,7 @@ void copy_values(const ValueSet& from, ValueSet& to) {
 // reported an error, which is then shown as one message. Running out of
 // memory is shown and does not refuse; it ends the check of a group as a
 // report does (`reported`), so no later flag's rule refuses the field.
-bool rule_passes(EditorSession& session, int param, const ValueSet& values, bool& reported) {
+bool rule_passes(FormContext& session, int param, const ValueSet& values, bool& reported) {
     std::string report;
     int count = 0;
     Status status = check_parameter(session.model, param, values, report, count);
@@ -86,17 +86,17 @@ bool whole_number(int taken, std::string_view number) {
 
 }  // namespace
 
-void edgp_open_summary(EditorSession& session) {
+void edgp_open_summary(FormContext& session) {
     copy_values(session.model.general_parameters, session.editor_copy);
 }
 
-void edgp_commit_summary(EditorSession& session) {
+void edgp_commit_summary(FormContext& session) {
     copy_values(session.editor_copy, session.model.general_parameters);
 }
 
-void edgp_open_form(EditorSession& session) { copy_values(session.editor_copy, session.form_copy); }
+void edgp_open_form(FormContext& session) { copy_values(session.editor_copy, session.form_copy); }
 
-void edgp_commit_form(EditorSession& session) { copy_values(session.form_copy, session.editor_copy); }
+void edgp_commit_form(FormContext& session) { copy_values(session.form_copy, session.editor_copy); }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -124,7 +124,7 @@ bool parse_number_auto(std::string_view text, std::uint32_t& value) {
     return true;
 }
 
-bool edgp_check_choice(EditorSession& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs) {
+bool edgp_check_choice(FormContext& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs) {
     if (mode == CheckMode::flags)
         for (const ChoicePair& pair : pairs)
             if (pair.index != EDGP_NONE) values[pair.index].value = 0;
@@ -162,7 +162,7 @@ bool edgp_check_choice(EditorSession& session, ValueSet& values, CheckMode mode,
     return true;
 }
 
-bool edgp_check_number(EditorSession& session, int param, NumberKind kind, std::string* buffer) {
+bool edgp_check_number(FormContext& session, int param, NumberKind kind, std::string* buffer) {
     const std::string& text = session.item_text(session.current());
     bool accepted = true;
     if (kind == NumberKind::text) {
@@ -183,7 +183,7 @@ bool edgp_check_number(EditorSession& session, int param, NumberKind kind, std::
     return edgp_check_param(session, param, session.form_copy);
 }
 
-bool edgp_check_param(EditorSession& session, int param, const ValueSet& values) {
+bool edgp_check_param(FormContext& session, int param, const ValueSet& values) {
     bool reported = false;
     return rule_passes(session, param, values, reported);
 }

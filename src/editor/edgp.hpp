@@ -14,7 +14,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 // Message codes.
 inline constexpr int EDGP_INVALID_VALUE = 1;
@@ -41,15 +41,15 @@ inline constexpr std::string_view HINT_DIGITAL_SIGNAL =
 std::string_view message_text(int code, std::string_view text);
 
 // Copies between the value sets.
-void edgp_open_summary(EditorSession& session);   // description -> editor copy
-void edgp_commit_summary(EditorSession& session); // editor copy -> description
-void edgp_open_form(EditorSession& session);      // editor copy -> form copy
+void edgp_open_summary(FormContext& session);   // description -> editor copy
+void edgp_commit_summary(FormContext& session); // editor copy -> description
+void edgp_open_form(FormContext& session);      // editor copy -> form copy
 // Form copy -> editor copy, then the summary's texts are rebuilt.
-void edgp_commit_form(EditorSession& session);
+void edgp_commit_form(FormContext& session);
 
 // The choice check of the current field's text against `pairs` (CheckMode
 // says what the match sets), then the rule of what it set: true accepts.
-bool edgp_check_choice(EditorSession& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs);
+bool edgp_check_choice(FormContext& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs);
 
 // What edgp_check_number reads from the current field.
 enum class NumberKind {
@@ -61,12 +61,12 @@ enum class NumberKind {
 // The number check of the current field into the form copy's `param`
 // (EDGP_NONE: no rule check; NumberKind::copy only), then the parameter's
 // rule: true accepts.
-bool edgp_check_number(EditorSession& session, int param, NumberKind kind, std::string* buffer = nullptr);
+bool edgp_check_number(FormContext& session, int param, NumberKind kind, std::string* buffer = nullptr);
 
 // The rule of one parameter on `values`: true when it finds nothing; false
 // after showing what it found as one message. Out of memory: message 4 and
 // true.
-bool edgp_check_param(EditorSession& session, int param, const ValueSet& values);
+bool edgp_check_param(FormContext& session, int param, const ValueSet& values);
 
 // The rows of a field's list, in pair order, as the filter says.
 ChoiceRows edgp_choice_list(ListFilter filter, std::span<const ChoicePair> pairs);

@@ -12,7 +12,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 namespace exposure_item {
 enum : int {
@@ -28,27 +28,27 @@ inline constexpr int DIVIDER_ROWS = 8;
 // apply cleared and the exposure clock computed. With `recompute` the counts
 // first follow the kept seconds (rounded to the nearest period); without it
 // the seconds follow the stored counts.
-void rebuild_exposure_texts(EditorSession& session, bool recompute);
+void rebuild_exposure_texts(FormContext& session, bool recompute);
 // The fields skipped besides those showing "unused": the first timer's
 // seconds while its count does not apply, the second timer while no exposure
 // signal is required.
-void refresh_exposure_fields(EditorSession& session);
+void refresh_exposure_fields(FormContext& session);
 
 // The items' own rules.
-bool check_exposure_required(EditorSession& session, int item);
-bool check_divider(EditorSession& session, int item);
-std::optional<ChoiceRows> divider_list(EditorSession& session, int item);
+bool check_exposure_required(FormContext& session, int item);
+bool check_divider(FormContext& session, int item);
+std::optional<ChoiceRows> divider_list(FormContext& session, int item);
 // The rows of the trigger's and the output's format and polarity lists,
 // by whether the exposure is delayed.
-std::optional<ChoiceRows> exposure_signal_list(EditorSession& session, int item);
-bool check_timer_seconds(EditorSession& session, int item);
-bool check_first_count(EditorSession& session, int item);
-bool check_second_count(EditorSession& session, int item);
+std::optional<ChoiceRows> exposure_signal_list(FormContext& session, int item);
+bool check_timer_seconds(FormContext& session, int item);
+bool check_first_count(FormContext& session, int item);
+bool check_second_count(FormContext& session, int item);
 
 // The form's rules.
-void open_exposure(EditorSession& session);
-void exposure_changed(EditorSession& session);
+void open_exposure(FormContext& session);
+void exposure_changed(FormContext& session);
 // -1 when the timers agree; else the item the cursor goes to.
-int check_exposure_on_accept(EditorSession& session);
+int check_exposure_on_accept(FormContext& session);
 
 }  // namespace grabtune

@@ -6,8 +6,8 @@
 #include "camera/validation.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_timers.hpp"
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/capability_options.hpp"
 
 namespace grabtune {
@@ -59,7 +59,7 @@ bool timer_sum_limited(const ValueSet& values) {
 }
 
 // The timer's rule, and a count of 0 where a duration is needed.
-bool timer_passes(EditorSession& session, int param, bool needs_duration) {
+bool timer_passes(FormContext& session, int param, bool needs_duration) {
     if (!edgp_check_param(session, param, session.form_copy)) return false;
     if (!needs_duration || session.form_copy[param].value != 0) return true;
     session.message(EDGP_GIVEN_TEXT, TIMINGS_NOT_NULL_TEXT);
@@ -68,7 +68,7 @@ bool timer_passes(EditorSession& session, int param, bool needs_duration) {
 
 // The sum of the timers in 64 bits, so that two large timers cannot wrap
 // below the maximum.
-bool timer_sum_passes(EditorSession& session) {
+bool timer_sum_passes(FormContext& session) {
     const ValueSet& values = session.form_copy;
     const std::uint32_t maximum = option_value(opt::EXP_TIMER_MAX_VALUE);
     const std::uint64_t sum = std::uint64_t{values[gp::EXP_OUT_T0].value} + values[gp::EXP_OUT_T1].value;
@@ -79,26 +79,26 @@ bool timer_sum_passes(EditorSession& session) {
 
 // The first timer's count, or the second's while the first does not apply
 // (its count is then 0 and the second makes the sum).
-int first_timer_item(const EditorSession& session) {
+int first_timer_item(const FormContext& session) {
     return session.skipped(T0_COUNT) ? T1_COUNT : T0_COUNT;
 }
 
 }  // namespace
 
-bool check_exposure_required(EditorSession& session, int item) {
+bool check_exposure_required(FormContext& session, int item) {
     return check_yes_no(session, item, session.run.exposure_required);
 }
 
 // The division flag from the first check, whose verdict is not the field's;
 // the exponent from the second.
-bool check_divider(EditorSession& session, int) {
+bool check_divider(FormContext& session, int) {
     check_choice(session, CheckMode::flags, DIVISION_FLAGS);
     return check_choice(session, CheckMode::position, DIVISION_EXPONENTS);
 }
 
 // "bclk / 1" up to the product's largest division factor, which must be a
 // power of two the divider offers.
-std::optional<ChoiceRows> divider_list(EditorSession& session, int) {
+std::optional<ChoiceRows> divider_list(FormContext& session, int) {
     if (option_value(opt::EXP_CLK_DVED_AV) == 0)
         return edgp_choice_list(ListFilter::all, std::span(DIVISION_EXPONENTS).first(1));
     const int last = division_exponent(session, option_value(opt::EXP_CLK_MAXDIV_FACT));
@@ -106,7 +106,7 @@ std::optional<ChoiceRows> divider_list(EditorSession& session, int) {
     return edgp_choice_list(ListFilter::all, std::span(DIVISION_EXPONENTS).first(static_cast<std::size_t>(last) + 1));
 }
 
-std::optional<ChoiceRows> exposure_signal_list(EditorSession& session, int item) {
+std::optional<ChoiceRows> exposure_signal_list(FormContext& session, int item) {
     const SignalOptions& options = SIGNAL_OPTIONS[item - TRIGGER_FORMAT];
     const bool delayed = flag_set(session.form_copy, gp::EXP_OUT_DLYD);
     return edgp_choice_list(ListFilter::available, delayed ? options.delayed : options.not_delayed);
@@ -115,7 +115,7 @@ std::optional<ChoiceRows> exposure_signal_list(EditorSession& session, int item)
 // A duration typed in seconds becomes whole clock periods and is shown as
 // the duration of those. A clock of 0 Hz shows 0 s whatever the count; that
 // text typed back changes nothing (so the cursor can always leave the field).
-bool check_timer_seconds(EditorSession& session, int item) {
+bool check_timer_seconds(FormContext& session, int item) {
     const int count_param = item == T0_SECONDS ? gp::EXP_OUT_T0 : gp::EXP_OUT_T1;
     double& seconds = item == T0_SECONDS ? session.run.t0_seconds : session.run.t1_seconds;
     const double hz = session.run.exposure_clock_hz;
@@ -129,13 +129,13 @@ bool check_timer_seconds(EditorSession& session, int item) {
     return edgp_check_param(session, count_param, session.form_copy);
 }
 
-bool check_first_count(EditorSession& session, int) {
+bool check_first_count(FormContext& session, int) {
     const bool accepted = edgp_check_number(session, gp::EXP_OUT_T0, NumberKind::text);
     session.run.t0_seconds = duration_of(session.form_copy[gp::EXP_OUT_T0].value, session.run.exposure_clock_hz);
     return accepted;
 }
 
-bool check_second_count(EditorSession& session, int) {
+bool check_second_count(FormContext& session, int) {
     const bool accepted = edgp_check_number(session, gp::EXP_OUT_T1, NumberKind::bound);
     const std::uint32_t count = session.form_copy[gp::EXP_OUT_T1].value;
     session.run.t1_seconds = duration_of(count, session.run.exposure_clock_hz);
@@ -147,15 +147,15 @@ bool check_second_count(EditorSession& session, int) {
     return true;
 }
 
-void open_exposure(EditorSession& session) {
+void open_exposure(FormContext& session) {
     session.run.exposure_required = exposure_clock_set(session.form_copy);
     rebuild_exposure_texts(session, false);
 }
 
 // Each accepted item keeps the durations in seconds: the counts follow.
-void exposure_changed(EditorSession& session) { rebuild_exposure_texts(session, true); }
+void exposure_changed(FormContext& session) { rebuild_exposure_texts(session, true); }
 
-int check_exposure_on_accept(EditorSession& session) {
+int check_exposure_on_accept(FormContext& session) {
     if (!session.run.exposure_required) return -1;
     const bool periodic = flag_set(session.form_copy, gp::EXP_MD_PERD);
     if (!timer_passes(session, gp::EXP_OUT_T0, periodic)) return first_timer_item(session);

@@ -5,8 +5,8 @@
 
 #include "editor/exposure_form.hpp"
 #include "editor/exposure_timers.hpp"
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -37,7 +37,7 @@ std::string divider_text(ValueSet& values) {
 }
 
 // Items 0 to 3.
-void clock_texts(EditorSession& session, bool required) {
+void clock_texts(FormContext& session, bool required) {
     ValueSet& values = session.form_copy;
     session.item_text(REQUIRED) = yes_no_text(required);
     session.item_text(CLOCK_TYPE) = group_text(values, required, item_pairs(session, CLOCK_TYPE));
@@ -62,7 +62,7 @@ std::string delay_text(ValueSet& values, bool applies) {
 }
 
 // Items 4 to 10: the mode, the trigger and the output.
-void signal_texts(EditorSession& session, bool required) {
+void signal_texts(FormContext& session, bool required) {
     ValueSet& values = session.form_copy;
     session.item_text(MODE) = group_text(values, required, item_pairs(session, MODE));
     const bool triggered = required && flag_set(values, gp::EXP_MD_W_TRG);
@@ -77,7 +77,7 @@ void signal_texts(EditorSession& session, bool required) {
 
 // A trigger starts a delay and then the pulse; a periodic signal is low and
 // high in turn, the first half being the output's inactive level.
-void timer_names(EditorSession& session) {
+void timer_names(FormContext& session) {
     const ValueSet& values = session.form_copy;
     int first = vt::T_LOW;
     int second = vt::T_HIGH;
@@ -96,7 +96,7 @@ void timer_names(EditorSession& session) {
 // not apply. A clock of 0 Hz gives no duration: the counts stay as they are
 // and the seconds show 0, and when a real clock follows, the counts are all
 // there is to keep.
-void timer_texts(EditorSession& session, bool required, bool recompute) {
+void timer_texts(FormContext& session, bool required, bool recompute) {
     ValueSet& values = session.form_copy;
     EditorRunValues& run = session.run;
     std::uint32_t& t0 = values[gp::EXP_OUT_T0].value;
@@ -123,7 +123,7 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
 
 }  // namespace
 
-void rebuild_exposure_texts(EditorSession& session, bool recompute) {
+void rebuild_exposure_texts(FormContext& session, bool recompute) {
     const bool required = session.run.exposure_required;
     clock_texts(session, required);
     signal_texts(session, required);
@@ -131,7 +131,7 @@ void rebuild_exposure_texts(EditorSession& session, bool recompute) {
     timer_texts(session, required, recompute);
 }
 
-void refresh_exposure_fields(EditorSession& session) {
+void refresh_exposure_fields(FormContext& session) {
     session.set_skipped(T0_SECONDS, is_unused_text(session.item_text(T0_COUNT)));
     const bool required = session.run.exposure_required;
     session.set_skipped(T1_SECONDS, !required);

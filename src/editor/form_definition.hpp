@@ -12,7 +12,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 enum class FormId { summary, video_signal, timings, pixel_clock, sync, sync_detail, exposure, grab };
 
@@ -68,8 +68,8 @@ struct ChoiceRule {
 // An item's own rules. A check returns whether the field's text (the item's
 // text) is accepted; a list gives the rows of its F2 list, or none for the
 // kit's ordinary list action.
-using ItemCheck = bool (*)(EditorSession&, int item);
-using ItemList = std::optional<ChoiceRows> (*)(EditorSession&, int item);
+using ItemCheck = bool (*)(FormContext&, int item);
+using ItemList = std::optional<ChoiceRows> (*)(FormContext&, int item);
 
 struct ItemSpec {
     const char* name = "";       // the script's name: lower case, words joined by "_"
@@ -121,14 +121,14 @@ struct FormRules {
     // After a sub-form's values were copied in (the summary copies its own
     // here): derived flags, working values and the first texts of every item
     // (the display computation of the opening).
-    void (*open)(EditorSession&) = nullptr;
+    void (*open)(FormContext&) = nullptr;
     // After every accepted change and when the form starts: every item's
     // text (and form text) from the values. The session then skips the
     // fields that show "unused".
-    void (*refresh)(EditorSession&) = nullptr;
+    void (*refresh)(FormContext&) = nullptr;
     // After the refresh and the generic skipping: the fields the form skips
-    // besides those (set `top().items[i].skipped`).
-    void (*skip)(EditorSession&) = nullptr;
+    // besides those (FormContext::set_skipped).
+    void (*skip)(FormContext&) = nullptr;
     // The check and the list of the items without a rule of their own
     // (ItemSpec): the check of a changed field whose text is the item's text
     // (true accepts it and the form is refreshed, false keeps the cursor
@@ -137,15 +137,15 @@ struct FormRules {
     ItemList choice_list = nullptr;
     // After any item's change was accepted, before the refresh: the working
     // values that follow every change.
-    void (*changed)(EditorSession&) = nullptr;
+    void (*changed)(FormContext&) = nullptr;
     // On accept, after the fields: -1 passes, else the item the cursor goes to.
-    int (*exit_check)(EditorSession&) = nullptr;
+    int (*exit_check)(FormContext&) = nullptr;
     // On accept, after the exit check passed: the form's values go to where
     // they came from. Without this rule a sub-form's form copy goes into the
     // editor copy (unless it shares its parent's values).
-    void (*commit)(EditorSession&) = nullptr;
+    void (*commit)(FormContext&) = nullptr;
     // On cancel (ESC answered "y"), before the form closes.
-    void (*cancel)(EditorSession&) = nullptr;
+    void (*cancel)(FormContext&) = nullptr;
 };
 
 struct FormDefinition {

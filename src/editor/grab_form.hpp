@@ -11,7 +11,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 namespace grab_item {
 enum : int { MODE, START, TRIGGER, ACTIVATION, SIGNAL, FORMAT, POLARITY, COUNT };
@@ -19,8 +19,8 @@ enum : int { MODE, START, TRIGGER, ACTIVATION, SIGNAL, FORMAT, POLARITY, COUNT }
 
 // Every item's text from the form copy, with the flags of what does not
 // apply cleared.
-void rebuild_grab_texts(EditorSession& session);
+void rebuild_grab_texts(FormContext& session);
 // The starting field's list: only "any field" without interlacing.
-std::optional<ChoiceRows> start_field_list(EditorSession& session, int item);
+std::optional<ChoiceRows> start_field_list(FormContext& session, int item);
 
 }  // namespace grabtune

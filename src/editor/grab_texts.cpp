@@ -1,8 +1,8 @@
 // The grab form's display rule: what each item shows, and the flags of what
 // does not apply cleared.
+#include "editor/form_context.hpp"
 #include "editor/grab_form.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -10,7 +10,7 @@ namespace grabtune {
 using namespace grab_item;
 
 // The trigger applies to a triggered grab, its input to a hardware trigger.
-void rebuild_grab_texts(EditorSession& session) {
+void rebuild_grab_texts(FormContext& session) {
     ValueSet& values = session.form_copy;
     const bool triggered = flag_set(values, gp::GRB_MD_W_TRG);
     session.item_text(MODE) = value_texts[triggered ? vt::WITH_TRIGGER : vt::CONTINUOUS];

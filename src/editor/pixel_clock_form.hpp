@@ -12,7 +12,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 namespace pixel_clock_item {
 enum : int {
@@ -43,18 +43,18 @@ constexpr int times_text(int exponent) { return vt::PCLK_TIMES_1 + exponent; }
 constexpr int divided_text(int exponent) { return vt::PCLK_DIV_1 + exponent; }
 
 // The display rule: every item's text from the form copy.
-void rebuild_pixel_clock_texts(EditorSession& session);
+void rebuild_pixel_clock_texts(FormContext& session);
 
 // The items' own rules.
-bool check_clock_source(EditorSession& session, int item);
-std::optional<ChoiceRows> clock_source_list(EditorSession& session, int item);
-bool check_external_output(EditorSession& session, int item);
-bool check_input_frequency(EditorSession& session, int item);
-std::optional<ChoiceRows> input_frequency_list(EditorSession& session, int item);
-bool check_output_frequency(EditorSession& session, int item);
-std::optional<ChoiceRows> output_frequency_list(EditorSession& session, int item);
+bool check_clock_source(FormContext& session, int item);
+std::optional<ChoiceRows> clock_source_list(FormContext& session, int item);
+bool check_external_output(FormContext& session, int item);
+bool check_input_frequency(FormContext& session, int item);
+std::optional<ChoiceRows> input_frequency_list(FormContext& session, int item);
+bool check_output_frequency(FormContext& session, int item);
+std::optional<ChoiceRows> output_frequency_list(FormContext& session, int item);
 
 // -1 when the clock agrees; else the item the cursor goes to.
-int check_pixel_clock_on_accept(EditorSession& session);
+int check_pixel_clock_on_accept(FormContext& session);
 
 }  // namespace grabtune

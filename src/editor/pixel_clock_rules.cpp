@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/pixel_clock_form.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
 #include "model/value_texts.hpp"
@@ -52,7 +52,7 @@ constexpr int CLOCK_SOURCE_LIST_WIDTH = 35;
 
 // The derived flags follow the text even when it is refused (the source
 // flags are then all 0); an accepted source must pass the PLL check.
-bool check_clock_source(EditorSession& session, int) {
+bool check_clock_source(FormContext& session, int) {
     ValueSet& values = session.form_copy;
     const std::string_view text = trim_blanks(session.item_text(CLOCK_SOURCE));
     const ClockSource* chosen = nullptr;
@@ -66,7 +66,7 @@ bool check_clock_source(EditorSession& session, int) {
     return chosen != nullptr && check_pll_limits(session);
 }
 
-bool check_external_output(EditorSession& session, int item) {
+bool check_external_output(FormContext& session, int item) {
     const bool accepted = check_item_choice(session, item);
     update_clock_flags(session.form_copy);
     return accepted;
@@ -74,12 +74,12 @@ bool check_external_output(EditorSession& session, int item) {
 
 // The flag check's own refusal does not decide: the exponent's check runs
 // after it whatever it found (so a text of neither shows its message twice).
-bool check_input_frequency(EditorSession& session, int) {
+bool check_input_frequency(FormContext& session, int) {
     check_choice(session, CheckMode::flags, input_divided_flags);
     return check_choice(session, CheckMode::position, input_exponents);
 }
 
-bool check_output_frequency(EditorSession& session, int) {
+bool check_output_frequency(FormContext& session, int) {
     if (!check_choice(session, CheckMode::flags, output_kind_flags)) return false;
     const bool divided = flag_set(session.form_copy, gp::PCK_ODVED);
     const std::span<const ChoicePair> exponents = divided ? output_divided_exponents : output_multiplied_exponents;
@@ -89,7 +89,7 @@ bool check_output_frequency(EditorSession& session, int) {
 }
 
 // The returned clock has division options of its own.
-std::optional<ChoiceRows> input_frequency_list(EditorSession& session, int) {
+std::optional<ChoiceRows> input_frequency_list(FormContext& session, int) {
     const bool returned = flag_set(session.form_copy, gp::PCK_CAM_R_AND_G);
     const int available = returned ? opt::PCK_CAM_RG_INDIV_AV : opt::PCK_INT_DIVD_AV;
     const int largest = returned ? opt::PCK_CAM_RG_IMAX_DIVF : opt::PCK_INTMAX_DIV_FACT;
@@ -102,7 +102,7 @@ std::optional<ChoiceRows> input_frequency_list(EditorSession& session, int) {
 
 // Multiples (only for a returned clock), from the largest; then the pixel
 // clock itself; then the fractions the digitizer can divide by.
-std::optional<ChoiceRows> output_frequency_list(EditorSession& session, int) {
+std::optional<ChoiceRows> output_frequency_list(FormContext& session, int) {
     const ValueSet& values = session.form_copy;
     const bool returned = flag_set(values, gp::PCK_CAM_R_AND_G);
     ChoiceRows list;
@@ -117,14 +117,14 @@ std::optional<ChoiceRows> output_frequency_list(EditorSession& session, int) {
     return list;
 }
 
-std::optional<ChoiceRows> clock_source_list(EditorSession&, int) {
+std::optional<ChoiceRows> clock_source_list(FormContext&, int) {
     ChoiceRows list;
     for (const ClockSource& source : CLOCK_SOURCES) list.rows.emplace_back(source.text);
     list.width = CLOCK_SOURCE_LIST_WIDTH;
     return list;
 }
 
-int check_pixel_clock_on_accept(EditorSession& session) {
+int check_pixel_clock_on_accept(FormContext& session) {
     return first_failing_rule(session, exit_rules);
 }
 

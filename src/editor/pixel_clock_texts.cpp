@@ -2,9 +2,9 @@
 // does not travel shows "unused" in its three fields.
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/pixel_clock_form.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -36,7 +36,7 @@ std::string output_frequency_text(const ValueSet& values) {
 }
 
 // The frequency, format and edge items of the input or the output clock.
-void clock_texts(EditorSession& session, int frequency_item, bool travels, std::string frequency) {
+void clock_texts(FormContext& session, int frequency_item, bool travels, std::string frequency) {
     const int format = frequency_item + 1, edge = frequency_item + 2;
     if (!travels) {
         for (int item : {frequency_item, format, edge}) session.item_text(item) = value_texts[vt::UNUSED];
@@ -49,7 +49,7 @@ void clock_texts(EditorSession& session, int frequency_item, bool travels, std::
 
 }  // namespace
 
-void rebuild_pixel_clock_texts(EditorSession& session) {
+void rebuild_pixel_clock_texts(FormContext& session) {
     const ValueSet& values = session.form_copy;
     session.item_text(CLOCK_SOURCE) = clock_source_text(values);
     session.item_text(EXTERNAL_OUTPUT) = yes_no_text(flag_set(values, gp::PCK_OTH_REC));

@@ -1,8 +1,8 @@
 #include "editor/pll_limits.hpp"
 
+#include "editor/form_context.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "model/capability_options.hpp"
 
 namespace grabtune {
@@ -15,7 +15,7 @@ constexpr int source_params[] = {gp::PCK_CAM_REC, gp::PCK_CAM_GEN, gp::PCK_CAM_R
 // Checked once the clock is accepted: their messages show, they refuse nothing.
 constexpr int division_params[] = {gp::PCK_INTDVED, gp::PCK_INTDIVF, gp::PCK_ODVED, gp::PCK_ODIVF};
 
-bool source_rules_pass(EditorSession& session) {
+bool source_rules_pass(FormContext& session) {
     for (int param : source_params)
         if (!edgp_check_param(session, param, session.form_copy)) return false;
     return true;
@@ -29,7 +29,7 @@ void set_internal_division(ValueSet& values, int factor) {
 // The PLL makes the pixel clock from the camera's synchronisation when no
 // clock is exchanged: its factor becomes the internal division. Otherwise a
 // clock that does not come from the camera is not divided inside.
-bool choose_internal_division(EditorSession& session) {
+bool choose_internal_division(FormContext& session) {
     ValueSet& values = session.form_copy;
     if (values[gp::PCK_CAM_XCHG].value != 0 || !flag_set(values, gp::SYC_CAM_GEN)) {
         if (values[gp::PCK_CAM_GEN].value == 0) set_internal_division(values, 0);
@@ -49,7 +49,7 @@ bool choose_internal_division(EditorSession& session) {
 
 }  // namespace
 
-bool check_pll_limits(EditorSession& session) {
+bool check_pll_limits(FormContext& session) {
     const bool sources_pass = source_rules_pass(session);
     update_output_frequency(session.form_copy);
     if (!sources_pass || !choose_internal_division(session)) return false;

@@ -6,11 +6,11 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 // Chooses the internal division (PCK_INTDVED, PCK_INTDIVF), recomputes
 // PCK_OFREQDV and returns true, or false after showing why the pixel clock is
 // refused (the division then keeps its previous values).
-bool check_pll_limits(EditorSession& session);
+bool check_pll_limits(FormContext& session);
 
 }  // namespace grabtune

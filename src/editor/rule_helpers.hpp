@@ -17,7 +17,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 using Pair2 = std::array<ChoicePair, 2>;
 
@@ -44,25 +44,25 @@ std::string flag_text(const ValueSet& values, std::span<const ChoicePair> flags,
 std::string group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags);
 // The pairs of an item's rule on the open form, which are also the flags
 // its text shows.
-std::span<const ChoicePair> item_pairs(const EditorSession& session, int item);
+std::span<const ChoicePair> item_pairs(const FormContext& session, int item);
 
 // Shows "Invalid parameter value"; false, for the check that refuses.
-bool refuse(EditorSession& session);
+bool refuse(FormContext& session);
 
 // The choice check on the open form's values (the editor copy for the
 // summary, the form copy for a sub-form).
-bool check_choice(EditorSession& session, CheckMode mode, std::span<const ChoicePair> pairs);
+bool check_choice(FormContext& session, CheckMode mode, std::span<const ChoicePair> pairs);
 // The same with the current item's own rule, for a check that does more.
-bool check_item_choice(EditorSession& session, int item);
+bool check_item_choice(FormContext& session, int item);
 
 // A yes/no field that sets a flag the editor keeps for itself (no
 // parameter, so no rule): true for "yes", false for "no"; any other text is
 // refused and leaves the flag as it was.
-bool check_yes_no(EditorSession& session, int item, bool& flag);
+bool check_yes_no(FormContext& session, int item, bool& flag);
 
 // The rule of `param` on `values`; when it fails, `hint` (the menu where it
 // is corrected) follows the rule's own text. True when the rule passes.
-bool check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint);
+bool check_param_hint(FormContext& session, int param, const ValueSet& values, std::string_view hint);
 
 // An exit check's rule with the item where it is corrected.
 struct ExitRule {
@@ -70,12 +70,12 @@ struct ExitRule {
     int item;
 };
 // The item of the first rule that fails on the form copy, or -1.
-int first_failing_rule(EditorSession& session, std::span<const ExitRule> rules);
+int first_failing_rule(FormContext& session, std::span<const ExitRule> rules);
 
 // The exponent (0 to 7) of a product's largest clock division factor for
 // the lists of factors 1 to 128; a factor that is no such power of two
 // shows EDGP_DIVISION_LIST_TEXT and gives -1 (no list).
-int division_exponent(EditorSession& session, std::uint32_t largest_factor);
+int division_exponent(FormContext& session, std::uint32_t largest_factor);
 
 // edgp_format_frequency's text.
 std::string frequency_text(double hz);

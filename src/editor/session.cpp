@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 #include "ui/picture.hpp"
 #include "ui/utf8_input.hpp"
 
@@ -80,20 +80,34 @@ void EditorSession::message(int code, std::string_view text) {
     if (callbacks.message) callbacks.message(shown);
 }
 
-void EditorSession::report(const ValidationOutcome& outcome) {
-    if (callbacks.report) callbacks.report(outcome);
+FormContext::FormContext(EditorSession& session)
+    : model(session.model), editor_copy(session.editor_copy), form_copy(session.form_copy), run(session.run),
+      session_(session) {}
+
+const FormDefinition& FormContext::form() const { return session_.form(); }
+ValueSet& FormContext::values() { return session_.values(); }
+int FormContext::current() const { return session_.top().current; }
+std::string& FormContext::item_text(int item) { return session_.stack_.back().items[item].text; }
+bool FormContext::skipped(int item) const { return session_.top().items[item].skipped; }
+void FormContext::set_skipped(int item, bool skipped) { session_.stack_.back().items[item].skipped = skipped; }
+std::any& FormContext::state() { return session_.stack_.back().state; }
+const std::string* FormContext::find_text(std::string_view name) const { return session_.find_text(name); }
+void FormContext::message(int code, std::string_view text) { session_.message(code, text); }
+
+void FormContext::set_text(int display, std::string value) {
+    session_.stack_.back().texts.at(display).second = std::move(value);
 }
 
-void EditorSession::progress(std::string_view text) {
-    if (callbacks.progress) callbacks.progress(text);
+void FormContext::report(const ValidationOutcome& outcome) {
+    if (session_.callbacks.report) session_.callbacks.report(outcome);
 }
 
-char EditorSession::ask(const EditorQuestion& question) {
-    return callbacks.question ? callbacks.question(question) : question.initial;
+void FormContext::progress(std::string_view text) {
+    if (session_.callbacks.progress) session_.callbacks.progress(text);
 }
 
-void EditorSession::set_text(int display, std::string value) {
-    stack_.back().texts.at(display).second = std::move(value);
+char FormContext::ask(const EditorQuestion& question) {
+    return session_.callbacks.question ? session_.callbacks.question(question) : question.initial;
 }
 
 const std::string* EditorSession::find_text(std::string_view name) const {
@@ -104,14 +118,14 @@ const std::string* EditorSession::find_text(std::string_view name) const {
 
 void EditorSession::refresh() {
     const FormDefinition& definition = form();
-    if (definition.rules.refresh) definition.rules.refresh(*this);
+    if (definition.rules.refresh) definition.rules.refresh(context_);
     for (std::size_t i = 0; i < definition.items.size(); ++i) {
         const ItemSpec& spec = definition.items[i];
         ItemState& item = stack_.back().items[i];
         if (spec.kind == ItemKind::field) item.skipped = spec.display_only || is_unused_text(item.text);
         item.changed = false;
     }
-    if (definition.rules.skip) definition.rules.skip(*this);
+    if (definition.rules.skip) definition.rules.skip(context_);
 }
 
 // A sub-form starts on a copy of the editor copy, unless it works on its
@@ -125,8 +139,8 @@ void EditorSession::push(FormId id) {
     open.items.resize(definition.items.size());
     for (const DisplaySpec& display : definition.displays) open.texts.emplace_back(display.name, std::string());
     stack_.push_back(std::move(open));
-    if (sub_form && !definition.shares_parent_values) edgp_open_form(*this);
-    if (definition.rules.open) definition.rules.open(*this);
+    if (sub_form && !definition.shares_parent_values) edgp_open_form(context_);
+    if (definition.rules.open) definition.rules.open(context_);
     refresh();
     // The cursor starts on the first item it may stop on.
     for (std::size_t i = 0; i < top().items.size(); ++i)
@@ -165,13 +179,13 @@ bool EditorSession::check_field(int item) {
 
 bool EditorSession::item_passes(int item) {
     const ItemSpec& spec = form().items[item];
-    if (spec.check) return spec.check(*this, item);
-    if (!spec.rule.pairs.empty()) return edgp_check_choice(*this, values(), spec.rule.mode, spec.rule.pairs);
-    return form().rules.check ? form().rules.check(*this, item) : true;
+    if (spec.check) return spec.check(context_, item);
+    if (!spec.rule.pairs.empty()) return edgp_check_choice(context_, values(), spec.rule.mode, spec.rule.pairs);
+    return form().rules.check ? form().rules.check(context_, item) : true;
 }
 
 void EditorSession::accepted_change() {
-    if (form().rules.changed) form().rules.changed(*this);
+    if (form().rules.changed) form().rules.changed(context_);
     refresh();
 }
 
@@ -202,7 +216,7 @@ Outcome EditorSession::type(int item, std::string text) {
     text = field_text(text);
     // What no key could give leaves the field as it was.
     if (!text_fits_field(form().items[item], text)) {
-        message(EDGP_INVALID_VALUE);
+        message(EDGP_INVALID_VALUE, {});
         return finish(false);
     }
     ItemState& state = stack_.back().items[item];
@@ -228,10 +242,10 @@ std::optional<Outcome> EditorSession::open(FormId id) {
 std::optional<ChoiceRows> EditorSession::list_rows(int item) {
     stack_.back().current = item;
     const ItemSpec& spec = form().items[item];
-    if (spec.list) return spec.list(*this, item);
+    if (spec.list) return spec.list(context_, item);
     if (!spec.rule.rows.empty()) return edgp_choice_list(spec.rule.filter, spec.rule.rows);
     const FormRules& rules = form().rules;
-    return rules.choice_list ? rules.choice_list(*this, item) : std::nullopt;
+    return rules.choice_list ? rules.choice_list(context_, item) : std::nullopt;
 }
 
 Listing EditorSession::list(int item) {
@@ -252,14 +266,14 @@ Outcome EditorSession::pick(int item, int row) {
     state.changed = true;
     const ItemSpec& spec = form().items[item];
     if (!spec.pick) return finish(check_field(item));
-    const bool accepted = spec.pick(*this, item);
+    const bool accepted = spec.pick(context_, item);
     if (accepted) accepted_change();
     return finish(accepted);
 }
 
 bool EditorSession::exit_check_passes() {
     const FormRules& rules = form().rules;
-    int refused_at = rules.exit_check ? rules.exit_check(*this) : -1;
+    int refused_at = rules.exit_check ? rules.exit_check(context_) : -1;
     if (refused_at >= 0) stack_.back().current = refused_at;
     return refused_at < 0;
 }
@@ -276,8 +290,8 @@ Outcome EditorSession::accept() {
 
 void EditorSession::commit() {
     const FormDefinition& definition = form();
-    if (definition.rules.commit) definition.rules.commit(*this);
-    else if (!definition.shares_parent_values) edgp_commit_form(*this);
+    if (definition.rules.commit) definition.rules.commit(context_);
+    else if (!definition.shares_parent_values) edgp_commit_form(context_);
 }
 
 Outcome EditorSession::cancel() {
@@ -285,14 +299,14 @@ Outcome EditorSession::cancel() {
     question.lines = {EDITOR_QUIT_QUESTION};
     question.initial = 'y';
     question.yes_no = true;
-    const char answer = ask(question);
+    const char answer = context_.ask(question);
     if (answer != 'y' && answer != 'Y') return finish(false);
     abandon();
     return finish(true);
 }
 
 void EditorSession::abandon() {
-    if (form().rules.cancel) form().rules.cancel(*this);
+    if (form().rules.cancel) form().rules.cancel(context_);
     pop();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "camera/validation.hpp"
+#include "editor/form_context.hpp"
 #include "editor/form_definition.hpp"
 #include "model/general_parameters.hpp"
 
@@ -28,22 +29,6 @@ struct ProductModel;
 
 inline constexpr const char* EDITOR_QUIT_QUESTION =
     "Do you want to quit this form and cancel any changes [y/n] ?";
-
-// A question in a dialog of its own: text lines, the last of them the prompt
-// that the one-letter answer field follows.
-struct EditorQuestion {
-    std::vector<std::string> lines;
-    char initial = 'A';              // the answer field's first content
-    // Answered by one key, 'y' or 'n', in the toolkit's confirmation window
-    // (the quit question) instead of an answer field.
-    bool yes_no = false;
-    // The dialog on the screen, border included; a height of 0 sizes and
-    // centres it on its lines. The lines start at interior row 1, column 3.
-    int row = 0;
-    int col = 0;
-    int height = 0;
-    int width = 0;
-};
 
 struct EditorCallbacks {
     std::function<void(std::string_view)> message;                  // one error-window message
@@ -81,15 +66,6 @@ struct OpenForm {
     std::vector<std::pair<std::string, std::string>> texts;
     int current = 0;
     std::any state;        // the form's own working values
-};
-
-// Values the editor keeps for the whole run (never saved).
-struct EditorRunValues {
-    bool other_outputs_required = false;
-    bool exposure_required = false;
-    double exposure_clock_hz = 0;
-    double t0_seconds = 0;
-    double t1_seconds = 0;
 };
 
 class EditorSession {
@@ -146,22 +122,14 @@ public:
     // front end that could not show it.
     void abandon();
 
-    // For the forms' rules.
-    void message(int code, std::string_view text = {});
-    void report(const ValidationOutcome& outcome);
-    void progress(std::string_view text);
-    char ask(const EditorQuestion& question);
-    // The item a check or a list runs for, the cursor's item otherwise.
-    int current() const { return top().current; }
-    std::string& item_text(int item) { return stack_.back().items[item].text; }
-    bool skipped(int item) const { return top().items[item].skipped; }
-    void set_skipped(int item, bool skipped) { stack_.back().items[item].skipped = skipped; }
-    // The display text of id `display` (its place in the form's displays).
-    void set_text(int display, std::string value);
+    // A display text of the open form by name, or none.
     const std::string* find_text(std::string_view name) const;
-    std::any& state() { return stack_.back().state; }
+    // The session as the forms' rules see it; a test of one rule works on it.
+    FormContext& context() { return context_; }
 
 private:
+    friend class FormContext;
+
     void push(FormId id);
     void pop();
     // Runs the open form's refresh, then skips every field showing "unused".
@@ -179,8 +147,11 @@ private:
     std::optional<ChoiceRows> list_rows(int item);
     Outcome finish(bool accepted);
 
+    void message(int code, std::string_view text);
+
     std::vector<OpenForm> stack_;
     Outcome outcome_;  // of the operation running
+    FormContext context_{*this};
 };
 
 // A field's content as the toolkit's field gives it: without its trailing

@@ -7,7 +7,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 inline constexpr const char* SUMMARY_MEMORY_TEXT = "Insufficient memory to get the configuration load utility!!";
 
@@ -17,15 +17,15 @@ enum : int { CAMERA_TYPE, VIDEO_SIGNAL, TIMINGS, PIXEL_CLOCK, SYNC, EXPOSURE, GR
 
 // The seven item texts from the editor copy (the summary must be open; it
 // is the bottom of the session's stack).
-void rebuild_summary_texts(EditorSession& session);
+void rebuild_summary_texts(FormContext& session);
 // -1 when the values agree; else the item the cursor stays on.
-int check_summary_on_accept(EditorSession& session);
+int check_summary_on_accept(FormContext& session);
 // Just before the commit: the description's GEN_MATCH_HW becomes 0 when any
 // other value changed (its registers no longer follow), else keeps its value.
-void update_match_flag(EditorSession& session);
+void update_match_flag(FormContext& session);
 // The summary's own copies: the description into the editor copy when it
 // opens; on accept the match flag, then the editor copy into the description.
-void open_summary(EditorSession& session);
-void commit_summary(EditorSession& session);
+void open_summary(FormContext& session);
+void commit_summary(FormContext& session);
 
 }  // namespace grabtune

@@ -3,8 +3,8 @@
 
 #include "camera/validation.hpp"
 #include "editor/edgp.hpp"
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "model/product_model.hpp"
 
@@ -12,7 +12,7 @@ namespace grabtune {
 
 namespace {
 
-bool vertical_timing_agrees(EditorSession& session) {
+bool vertical_timing_agrees(FormContext& session) {
     const ValueSet& values = session.editor_copy;
     const bool hsync_only = flag_set(values, gp::SYC_MD_HSYN);
     const bool external_vsync = flag_set(values, gp::SYC_EXT_VSY);
@@ -30,7 +30,7 @@ bool vertical_timing_agrees(EditorSession& session) {
 
 // Every rule on the editor copy, the progress on the form's message line
 // and the report shown; the form's own line comes back afterwards.
-bool full_validation_passes(EditorSession& session) {
+bool full_validation_passes(FormContext& session) {
     const ValidationOutcome outcome = validate_description(
         session.model, session.editor_copy, [&session](std::string_view text) { session.progress(text); });
     session.progress({});
@@ -65,7 +65,7 @@ constexpr RuleHint accept_rules[] = {
 // description they pass may still break a rule of its own, and would then be
 // saved as if sound. So the whole validation runs last, unless it ran first
 // (a description loaded with errors) and passed.
-int check_summary_on_accept(EditorSession& session) {
+int check_summary_on_accept(FormContext& session) {
     const int stay = session.current();
     const bool validated_first = description_has_errors != 0;
     if (validated_first && !full_validation_passes(session)) return stay;
@@ -77,14 +77,14 @@ int check_summary_on_accept(EditorSession& session) {
     return -1;
 }
 
-void open_summary(EditorSession& session) { edgp_open_summary(session); }
+void open_summary(FormContext& session) { edgp_open_summary(session); }
 
-void commit_summary(EditorSession& session) {
+void commit_summary(FormContext& session) {
     update_match_flag(session);
     edgp_commit_summary(session);
 }
 
-void update_match_flag(EditorSession& session) {
+void update_match_flag(FormContext& session) {
     const ValueSet& description = session.model.general_parameters;
     bool changed = false;
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor/exposure_timers.hpp"
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "model/value_texts.hpp"
 
@@ -47,7 +47,7 @@ std::string exposure_text(const ValueSet& values) {
 
 }  // namespace
 
-void rebuild_summary_texts(EditorSession& session) {
+void rebuild_summary_texts(FormContext& session) {
     const ValueSet& values = session.editor_copy;
     session.item_text(CAMERA_TYPE) = flag_text(values, item_pairs(session, CAMERA_TYPE), vt::UNKNOWN);
     session.item_text(VIDEO_SIGNAL) = video_signal_text(values);

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "model/capability_options.hpp"
@@ -29,7 +29,7 @@ int role_of(int item) { return IO_TYPE + (item - IO_TYPE) % GROUP_ITEMS; }
 
 // A camera group's direction is set in two passes, the input flag, then the
 // output flag; any other group can only be an output.
-bool check_io_type(EditorSession& session, const SyncGroup& group, bool camera_group) {
+bool check_io_type(FormContext& session, const SyncGroup& group, bool camera_group) {
     ValueSet& values = session.form_copy;
     if (camera_group) {
         const int in = group.in.direction, out = group.out.direction;
@@ -56,7 +56,7 @@ Pair2 side_pairs(int item, bool options) {
 
 // The camera's own signal is an input when it reaches the digitizer, else
 // an output; a signal only for other circuits is an output or not used.
-ChoiceRows io_rows(EditorSession& session, int g) {
+ChoiceRows io_rows(FormContext& session, int g) {
     const ValueSet& values = session.form_copy;
     if (!is_camera_group(values, g)) return sync_rows({vt::OUTPUT, vt::NOT_USED});
     if (!driven_to_digitizer(values, g)) return sync_rows({vt::OUTPUT});
@@ -66,31 +66,31 @@ ChoiceRows io_rows(EditorSession& session, int g) {
 
 }  // namespace
 
-void open_sync_detail_form(EditorSession& session) {
+void open_sync_detail_form(FormContext& session) {
     SyncDetailState state;
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) state.values[i] = session.form_copy[i].value;
     state.other_outputs_required = session.run.other_outputs_required;
     session.state() = state;
 }
 
-void cancel_sync_detail_form(EditorSession& session) {
+void cancel_sync_detail_form(FormContext& session) {
     const SyncDetailState& state = std::any_cast<SyncDetailState&>(session.state());
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i) session.form_copy[i].value = state.values[i];
     session.run.other_outputs_required = state.other_outputs_required;
 }
 
-bool check_other_outputs(EditorSession& session, int item) {
+bool check_other_outputs(FormContext& session, int item) {
     return check_yes_no(session, item, session.run.other_outputs_required);
 }
 
-bool check_sync_group_item(EditorSession& session, int item) {
+bool check_sync_group_item(FormContext& session, int item) {
     const int g = group_of(item);
     if (role_of(item) == IO_TYPE) return check_io_type(session, sync_groups[g], is_camera_group(session.form_copy, g));
     return check_choice(session, CheckMode::flags, side_pairs(item, false));
 }
 
 // Formats and polarities: those the digitizer supports on that side.
-std::optional<ChoiceRows> sync_group_list(EditorSession& session, int item) {
+std::optional<ChoiceRows> sync_group_list(FormContext& session, int item) {
     if (role_of(item) == IO_TYPE) return io_rows(session, group_of(item));
     return edgp_choice_list(ListFilter::available, side_pairs(item, true));
 }

@@ -14,7 +14,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 inline constexpr const char* SYNC_MEMORY_TEXT =
     "Insufficient memory to get the synchronisation signal information menu!!";
@@ -44,39 +44,39 @@ struct SyncTexts {
 // When the main form opens: other_outputs_required from the form copy's
 // directions (a mode whose condition is false leaves it as it was; no mode
 // clears it).
-void derive_other_outputs_flag(EditorSession& session);
+void derive_other_outputs_flag(FormContext& session);
 // The texts of both forms from the form copy and other_outputs_required;
 // clears in the form copy the flags that do not apply (external vsync out of
 // the hsync-only mode, the unused signal groups and sides, the analog sync
 // kind of a digital sync).
-SyncTexts rebuild_sync_texts(EditorSession& session);
+SyncTexts rebuild_sync_texts(FormContext& session);
 // The forms' refresh: rebuild_sync_texts into the open form's items.
-void refresh_sync_fields(EditorSession& session);
-void refresh_sync_detail_fields(EditorSession& session);
+void refresh_sync_fields(FormContext& session);
+void refresh_sync_detail_fields(FormContext& session);
 
 // The main form's items' own rules.
-bool check_sync_source(EditorSession& session, int item);
-bool check_sync_format(EditorSession& session, int item);
-std::optional<ChoiceRows> sync_format_list(EditorSession& session, int item);
-bool check_latency(EditorSession& session, int item);
-bool check_sync_signals(EditorSession& session, int item);
-std::optional<ChoiceRows> sync_signals_list(EditorSession& session, int item);
-std::optional<ChoiceRows> block_sync_list(EditorSession& session, int item);
-bool check_external_vsync(EditorSession& session, int item);
-std::optional<ChoiceRows> signal_type_list(EditorSession& session, int item);
+bool check_sync_source(FormContext& session, int item);
+bool check_sync_format(FormContext& session, int item);
+std::optional<ChoiceRows> sync_format_list(FormContext& session, int item);
+bool check_latency(FormContext& session, int item);
+bool check_sync_signals(FormContext& session, int item);
+std::optional<ChoiceRows> sync_signals_list(FormContext& session, int item);
+std::optional<ChoiceRows> block_sync_list(FormContext& session, int item);
+bool check_external_vsync(FormContext& session, int item);
+std::optional<ChoiceRows> signal_type_list(FormContext& session, int item);
 
 // The main form's rules.
-void open_sync_form(EditorSession& session);
-void cancel_sync_form(EditorSession& session);
+void open_sync_form(FormContext& session);
+void cancel_sync_form(FormContext& session);
 // -1 passes, else the item the cursor stays on.
-int check_sync_on_accept(EditorSession& session);
+int check_sync_on_accept(FormContext& session);
 
 // The detail form's rules: the signal groups' items, the other outputs'
 // flag, and the opening and cancel that keep what it found.
-bool check_other_outputs(EditorSession& session, int item);
-bool check_sync_group_item(EditorSession& session, int item);
-std::optional<ChoiceRows> sync_group_list(EditorSession& session, int item);
-void open_sync_detail_form(EditorSession& session);
-void cancel_sync_detail_form(EditorSession& session);
+bool check_other_outputs(FormContext& session, int item);
+bool check_sync_group_item(FormContext& session, int item);
+std::optional<ChoiceRows> sync_group_list(FormContext& session, int item);
+void open_sync_detail_form(FormContext& session);
+void cancel_sync_detail_form(FormContext& session);
 
 }  // namespace grabtune

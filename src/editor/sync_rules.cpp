@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "editor/form_context.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "model/capability_options.hpp"
@@ -26,7 +26,7 @@ struct SyncFormState {
     bool other_outputs_required = false;
 };
 
-bool item_reads(EditorSession& session, int item, std::initializer_list<int> slots) {
+bool item_reads(FormContext& session, int item, std::initializer_list<int> slots) {
     const std::string_view text = trim_blanks(session.item_text(item));
     for (int slot : slots)
         if (equals_ignoring_case(text, value_texts[slot])) return true;
@@ -65,16 +65,16 @@ bool directions_missing(const ValueSet& values, bool kind_passed) {
 
 }  // namespace
 
-void open_sync_form(EditorSession& session) {
+void open_sync_form(FormContext& session) {
     session.state() = SyncFormState{session.run.other_outputs_required};
     derive_other_outputs_flag(session);
 }
 
-void cancel_sync_form(EditorSession& session) {
+void cancel_sync_form(FormContext& session) {
     session.run.other_outputs_required = std::any_cast<SyncFormState&>(session.state()).other_outputs_required;
 }
 
-void derive_other_outputs_flag(EditorSession& session) {
+void derive_other_outputs_flag(FormContext& session) {
     const ValueSet& v = session.form_copy;
     auto set = [&](int param) { return flag_set(v, param); };
     auto both = [&](int in, int out) { return set(in) && set(out); };
@@ -93,14 +93,14 @@ void derive_other_outputs_flag(EditorSession& session) {
     if (required) flag = true;
 }
 
-bool check_sync_source(EditorSession& session, int item) {
+bool check_sync_source(FormContext& session, int item) {
     if (!check_item_choice(session, item)) return false;
     session.form_copy[gp::SYC_CAM_R_AND_G].value = 0;
     return check_pll_limits(session);
 }
 
 // The flags keep what the text set, also when the combination is refused.
-bool check_sync_format(EditorSession& session, int item) {
+bool check_sync_format(FormContext& session, int item) {
     ValueSet& values = session.form_copy;
     const bool digital = item_reads(session, item, {vt::DIGITAL});
     if (!digital && !item_reads(session, item, {vt::ANALOG})) return refuse(session);
@@ -111,7 +111,7 @@ bool check_sync_format(EditorSession& session, int item) {
 
 // Both kinds where the digitizer allows the other one beside the kind the
 // video type implies; both when no video type is set.
-std::optional<ChoiceRows> sync_format_list(EditorSession& session, int) {
+std::optional<ChoiceRows> sync_format_list(FormContext& session, int) {
     const ValueSet& values = session.form_copy;
     const ChoiceRows both = sync_rows({vt::DIGITAL, vt::ANALOG});
     if (!camera_generates_sync(values)) return sync_rows({vt::DIGITAL});
@@ -122,12 +122,12 @@ std::optional<ChoiceRows> sync_format_list(EditorSession& session, int) {
     return option_available(video->digital_sync) ? both : sync_rows({vt::ANALOG});
 }
 
-bool check_latency(EditorSession& session, int) {
+bool check_latency(FormContext& session, int) {
     return edgp_check_number(session, gp::SYC_CAM_LATENCY, NumberKind::text);
 }
 
 // Analog sync is composite: "csync" sets its flag and clears the others.
-bool check_sync_signals(EditorSession& session, int) {
+bool check_sync_signals(FormContext& session, int) {
     constexpr ChoicePair analog[] = {{gp::SYC_MD_CSYN, vt::CSYNC},
                                      {gp::SYC_MD_HVSY, vt::CSYNC},
                                      {gp::SYC_MD_HSYN, vt::CSYNC},
@@ -137,20 +137,20 @@ bool check_sync_signals(EditorSession& session, int) {
     return check_choice(session, CheckMode::flags, SYNC_MODE_FLAGS);
 }
 
-std::optional<ChoiceRows> sync_signals_list(EditorSession& session, int) {
+std::optional<ChoiceRows> sync_signals_list(FormContext& session, int) {
     if (flag_set(session.form_copy, gp::SYC_ANA)) return sync_rows({vt::CSYNC});
     if (flag_set(session.form_copy, gp::SYC_DIG)) return edgp_choice_list(ListFilter::all, SYNC_MODE_FLAGS);
     return std::nullopt;
 }
 
-std::optional<ChoiceRows> block_sync_list(EditorSession& session, int) {
+std::optional<ChoiceRows> block_sync_list(FormContext& session, int) {
     const int yes_option = camera_generates_sync(session.form_copy) ? opt::SYC_BLK_IN_AV : opt::SYC_BLK_OUT_AV;
     return edgp_choice_list(ListFilter::available, no_yes_options(yes_option));
 }
 
 // A rule that disagrees with the video timings leaves the value stored and
 // points to that form; a text that is no choice is refused.
-bool check_external_vsync(EditorSession& session, int item) {
+bool check_external_vsync(FormContext& session, int item) {
     const bool known = item_reads(session, item, {vt::NO, vt::YES});
     if (check_item_choice(session, item)) return true;
     if (!known) return false;
@@ -158,7 +158,7 @@ bool check_external_vsync(EditorSession& session, int item) {
     return true;
 }
 
-std::optional<ChoiceRows> signal_type_list(EditorSession& session, int) {
+std::optional<ChoiceRows> signal_type_list(FormContext& session, int) {
     const ValueSet& values = session.form_copy;
     if (flag_set(values, gp::VDC_DIG)) return sync_rows({vt::SEPARATE});
     const AnalogVideoOptions* video = analog_video_options(values);
@@ -166,7 +166,7 @@ std::optional<ChoiceRows> signal_type_list(EditorSession& session, int) {
     return sync_rows({vt::COMPOSITE});
 }
 
-int check_sync_on_accept(EditorSession& session) {
+int check_sync_on_accept(FormContext& session) {
     const ValueSet& values = session.form_copy;
     const int stay = session.current();
     const bool kind_passed = edgp_check_param(session, gp::SYC_DIG, values);

@@ -2,8 +2,8 @@
 // display clears because they do not apply.
 #include <initializer_list>
 
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "model/value_texts.hpp"
@@ -73,7 +73,7 @@ void analog_texts(ValueSet& values, SyncTexts& texts) {
 
 }  // namespace
 
-SyncTexts rebuild_sync_texts(EditorSession& session) {
+SyncTexts rebuild_sync_texts(FormContext& session) {
     ValueSet& values = session.form_copy;
     SyncTexts texts;
     main_texts(values, texts.main);
@@ -85,12 +85,12 @@ SyncTexts rebuild_sync_texts(EditorSession& session) {
     return texts;
 }
 
-void refresh_sync_fields(EditorSession& session) {
+void refresh_sync_fields(FormContext& session) {
     const SyncTexts texts = rebuild_sync_texts(session);
     for (int i = 0; i < sync_item::COUNT; ++i) session.item_text(i) = texts.main[i];
 }
 
-void refresh_sync_detail_fields(EditorSession& session) {
+void refresh_sync_detail_fields(FormContext& session) {
     const SyncTexts texts = rebuild_sync_texts(session);
     for (int i = 0; i < COUNT; ++i) session.item_text(i) = texts.detail[i];
 }

@@ -16,7 +16,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 namespace timings_item {
 // The horizontal segment `s` (0 sync, 1 back porch, 2 active, 3 front
@@ -56,47 +56,47 @@ struct TimingsState {
     std::string shown_standard;     // the standard text of the last refresh
 };
 
-TimingsState& timings_state(EditorSession& session);
+TimingsState& timings_state(FormContext& session);
 
 // The form copy's horizontal counts, by segment, and its vertical counts in
 // the form's order.
-LineCounts horizontal_counts(const EditorSession& session);
-LineCounts vertical_counts(const EditorSession& session);
+LineCounts horizontal_counts(const FormContext& session);
+LineCounts vertical_counts(const FormContext& session);
 
 // What the display computation takes from what: the durations follow the
 // counts when the form opens and after a change that keeps the counts;
 // after an accepted field the counts first follow the durations, unless the
 // pixel clock is 0.
 enum class TimingsComputation { opening, counts_from_durations, durations_from_counts };
-void compute_timings(EditorSession& session, TimingsComputation computation);
+void compute_timings(FormContext& session, TimingsComputation computation);
 // Every item's text and the form texts from the form copy and the durations.
-void refresh_timings(EditorSession& session);
+void refresh_timings(FormContext& session);
 
 // The durations and vertical counts of the standard whose flag is set, the
 // counts truncated from them with an even total; nothing for non-standard.
-void apply_standard(EditorSession& session);
-void clear_standard(EditorSession& session);
+void apply_standard(FormContext& session);
+void clear_standard(FormContext& session);
 
 // Whether the counts that mode 1 would take from the durations fit, and
 // so does their total.
-bool durations_give_counts(EditorSession& session);
+bool durations_give_counts(FormContext& session);
 
 // The items' own rules.
-bool check_typed_standard(EditorSession& session, int item);
-bool check_picked_standard(EditorSession& session, int item);
-std::optional<ChoiceRows> standard_list(EditorSession& session, int item);
-bool check_vertical_type(EditorSession& session, int item);
-std::optional<ChoiceRows> vertical_type_list(EditorSession& session, int item);
-bool check_duration(EditorSession& session, int item);
-bool check_count(EditorSession& session, int item);
-bool check_active_duration(EditorSession& session, int item);
-bool check_active_count(EditorSession& session, int item);
-bool check_vertical_count(EditorSession& session, int item);
-bool check_pixel_clock(EditorSession& session, int item);
+bool check_typed_standard(FormContext& session, int item);
+bool check_picked_standard(FormContext& session, int item);
+std::optional<ChoiceRows> standard_list(FormContext& session, int item);
+bool check_vertical_type(FormContext& session, int item);
+std::optional<ChoiceRows> vertical_type_list(FormContext& session, int item);
+bool check_duration(FormContext& session, int item);
+bool check_count(FormContext& session, int item);
+bool check_active_duration(FormContext& session, int item);
+bool check_active_count(FormContext& session, int item);
+bool check_vertical_count(FormContext& session, int item);
+bool check_pixel_clock(FormContext& session, int item);
 
 // The form's rules.
-void open_timings(EditorSession& session);
-void timings_changed(EditorSession& session);
-int check_timings_on_accept(EditorSession& session);
+void open_timings(FormContext& session);
+void timings_changed(FormContext& session);
+int check_timings_on_accept(FormContext& session);
 
 }  // namespace grabtune

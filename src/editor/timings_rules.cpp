@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/pll_limits.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
 #include "model/capability_options.hpp"
@@ -59,12 +59,12 @@ bool reads_zero(std::string_view text, bool (*parse)(std::string_view, std::uint
     return parse(text, count) && count == 0;
 }
 
-long double pixel_clock_f(const EditorSession& session) {
+long double pixel_clock_f(const FormContext& session) {
     return pixels_per_usec(session.form_copy[gp::PCK_FREQ].value);
 }
 
 // The reference question; true for the answer B (either case).
-bool answered_b(EditorSession& session, const char* prompt) {
+bool answered_b(FormContext& session, const char* prompt) {
     EditorQuestion question;
     question.lines = {REFERENCE_TITLE, prompt};
     question.row = 7;
@@ -75,17 +75,17 @@ bool answered_b(EditorSession& session, const char* prompt) {
     return answer == 'B' || answer == 'b';
 }
 
-bool horizontal_total_fits(const EditorSession& session) {
+bool horizontal_total_fits(const FormContext& session) {
     return total_count(horizontal_counts(session)).has_value();
 }
 
-bool vertical_total_fits(const EditorSession& session) {
+bool vertical_total_fits(const FormContext& session) {
     return total_count(vertical_counts(session)).has_value();
 }
 
 // VDC_ALT_GRAB follows the pixel clock: the high-speed grab mode above the
 // normal maximum, where the digitizer has one.
-void choose_grab_mode(EditorSession& session) {
+void choose_grab_mode(FormContext& session) {
     ValueSet& values = session.form_copy;
     const bool fast = values[gp::PCK_FREQ].value > option_list_value(opt::PCLK_FREQ_LIMIT, 2) &&
                       option_available(opt::HIGH_SPEED_GRAB);
@@ -93,14 +93,14 @@ void choose_grab_mode(EditorSession& session) {
     if (!edgp_check_param(session, gp::VDC_ALT_GRAB, values)) values[gp::VDC_ALT_GRAB].value = 0;
 }
 
-bool pixel_clock_passes(EditorSession& session) {
+bool pixel_clock_passes(FormContext& session) {
     choose_grab_mode(session);
     return edgp_check_param(session, gp::PCK_FREQ, session.form_copy) && check_pll_limits(session);
 }
 
 // The pixel clock at which the active count lasts the active duration; the
 // other counts then follow their durations.
-bool pixel_clock_from_active(EditorSession& session) {
+bool pixel_clock_from_active(FormContext& session) {
     ValueSet& values = session.form_copy;
     const std::optional<std::uint32_t> hz =
         pixel_clock_for(values[gp::VDT_HACTIVE].value, timings_state(session).usec[ACTIVE_SEGMENT]);
@@ -110,7 +110,7 @@ bool pixel_clock_from_active(EditorSession& session) {
     return durations_give_counts(session) || refuse(session);
 }
 
-bool check_standard(EditorSession& session, bool always_apply) {
+bool check_standard(FormContext& session, bool always_apply) {
     const std::string before = timings_state(session).shown_standard;
     if (!check_item_choice(session, STANDARD)) return false;
     if (always_apply || !equals_ignoring_case(trim_blanks(session.item_text(STANDARD)), before))
@@ -120,18 +120,18 @@ bool check_standard(EditorSession& session, bool always_apply) {
 
 }  // namespace
 
-bool check_typed_standard(EditorSession& session, int) { return check_standard(session, false); }
+bool check_typed_standard(FormContext& session, int) { return check_standard(session, false); }
 
 // A standard picked from the list applies even when it is the one shown.
-bool check_picked_standard(EditorSession& session, int) { return check_standard(session, true); }
+bool check_picked_standard(FormContext& session, int) { return check_standard(session, true); }
 
-bool check_vertical_type(EditorSession& session, int) {
+bool check_vertical_type(FormContext& session, int) {
     return check_choice(session, CheckMode::flags, vertical_type_kind) &&
            check_choice(session, CheckMode::flags, vertical_type_interlace);
 }
 
 // A typed sync or porch duration, rounded to whole pixel clocks.
-bool check_duration(EditorSession& session, int item) {
+bool check_duration(FormContext& session, int item) {
     const int segment = (item - FIRST_DURATION) / 2;
     const long double f = pixel_clock_f(session);
     const std::optional<double> usec = typed_duration(session.item_text(item));
@@ -148,7 +148,7 @@ bool check_duration(EditorSession& session, int item) {
     return true;
 }
 
-bool check_count(EditorSession& session, int item) {
+bool check_count(FormContext& session, int item) {
     const int segment = (item - FIRST_DURATION) / 2;
     const int param = HORIZONTAL_COUNTS[segment];
     if (!edgp_check_number(session, param, NumberKind::bound)) return false;
@@ -158,7 +158,7 @@ bool check_count(EditorSession& session, int item) {
     return true;
 }
 
-bool check_active_duration(EditorSession& session, int) {
+bool check_active_duration(FormContext& session, int) {
     const std::optional<double> usec = typed_duration(session.item_text(ACTIVE_USEC));
     if (!usec || !std::isfinite(*usec) || !(*usec > 0) || pixel_clock_f(session) == 0) return refuse(session);
     timings_state(session).usec[ACTIVE_SEGMENT] = *usec;
@@ -173,7 +173,7 @@ bool check_active_duration(EditorSession& session, int) {
 
 // A new active count keeps the standard: the standards fix durations, and
 // the count follows the pixel clock.
-bool check_active_count(EditorSession& session, int) {
+bool check_active_count(FormContext& session, int) {
     if (reads_zero(session.item_text(ACTIVE_PCLK), parse_number_decimal)) return refuse(session);
     if (!edgp_check_number(session, gp::VDT_HACTIVE, NumberKind::bound)) return false;
     if (!horizontal_total_fits(session)) return refuse(session);
@@ -182,7 +182,7 @@ bool check_active_count(EditorSession& session, int) {
     return true;
 }
 
-bool check_vertical_count(EditorSession& session, int item) {
+bool check_vertical_count(FormContext& session, int item) {
     if (item == VACTIVE && reads_zero(session.item_text(item), parse_number_auto)) return refuse(session);
     const int param = VERTICAL_COUNTS[item - VSYNC];
     if (!edgp_check_number(session, param, NumberKind::text)) return false;
@@ -191,7 +191,7 @@ bool check_vertical_count(EditorSession& session, int item) {
     return true;
 }
 
-bool check_pixel_clock(EditorSession& session, int) {
+bool check_pixel_clock(FormContext& session, int) {
     std::uint32_t hz = 0;
     if (!parse_number_decimal(session.item_text(PIXEL_CLOCK), hz)) return refuse(session);
     session.form_copy[gp::PCK_FREQ].value = hz;
@@ -202,7 +202,7 @@ bool check_pixel_clock(EditorSession& session, int) {
     return true;
 }
 
-std::optional<ChoiceRows> standard_list(EditorSession&, int) {
+std::optional<ChoiceRows> standard_list(FormContext&, int) {
     ChoiceRows list;
     list.rows.push_back(value_texts[vt::RS170A]);
     if (option_value(opt::RS_330_SUPPORTED) != 0) list.rows.push_back(value_texts[vt::RS330]);
@@ -215,7 +215,7 @@ std::optional<ChoiceRows> standard_list(EditorSession&, int) {
 
 // A camera that scans areas, or a video whose colour needs fields, has a
 // vertical timing.
-std::optional<ChoiceRows> vertical_type_list(EditorSession& session, int) {
+std::optional<ChoiceRows> vertical_type_list(FormContext& session, int) {
     const ValueSet& values = session.form_copy;
     const bool vertical_needed = flag_set(values, gp::CT_AS) || flag_set(values, gp::VDC_C_COLOR) ||
                                  flag_set(values, gp::VDC_SVID) || flag_set(values, gp::VDC_YUVVID);
@@ -223,14 +223,14 @@ std::optional<ChoiceRows> vertical_type_list(EditorSession& session, int) {
     return edgp_choice_list(ListFilter::all, rows.subspan(vertical_needed ? 1 : 0));
 }
 
-void open_timings(EditorSession& session) {
+void open_timings(FormContext& session) {
     session.state() = TimingsState{};
     compute_timings(session, TimingsComputation::opening);
 }
 
-void timings_changed(EditorSession& session) { compute_timings(session, TimingsComputation::counts_from_durations); }
+void timings_changed(FormContext& session) { compute_timings(session, TimingsComputation::counts_from_durations); }
 
-int check_timings_on_accept(EditorSession& session) {
+int check_timings_on_accept(FormContext& session) {
     for (const ExitRule& rule : exit_rules) {
         // Totals are kept within 32 bits rather than wrapped.
         if (rule.param == gp::VDT_HTOTAL && !horizontal_total_fits(session)) return refuse(session), rule.item;

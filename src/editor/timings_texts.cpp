@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/timing_arithmetic.hpp"
 #include "editor/timings_form.hpp"
 #include "model/value_texts.hpp"
@@ -50,14 +50,14 @@ std::string duration_text(double usec) {
 // largest count instead of wrapping, and the exit check refuses it.
 std::uint32_t saturated(std::optional<std::uint32_t> total) { return total.value_or(0xFFFFFFFFu); }
 
-void take_counts_from_durations(EditorSession& session, long double f) {
+void take_counts_from_durations(FormContext& session, long double f) {
     const TimingsState& state = timings_state(session);
     for (int s = 0; s < 4; ++s)
         if (std::optional<std::uint32_t> count = count_rounded(state.usec[s], f))
             session.form_copy[HORIZONTAL_COUNTS[s]].value = *count;
 }
 
-void compute_vertical(EditorSession& session) {
+void compute_vertical(FormContext& session) {
     ValueSet& values = session.form_copy;
     if (values[gp::VDT_NOVERT].value == 0) {
         values[gp::VDT_VTOTAL].value = saturated(total_count(vertical_counts(session)));
@@ -69,7 +69,7 @@ void compute_vertical(EditorSession& session) {
     values[gp::VDT_VTOTAL].value = values[gp::VDT_VACTIVE].value;
 }
 
-void refresh_horizontal(EditorSession& session) {
+void refresh_horizontal(FormContext& session) {
     const TimingsState& state = timings_state(session);
     const ValueSet& values = session.form_copy;
     for (int s = 0; s < 4; ++s) {
@@ -80,7 +80,7 @@ void refresh_horizontal(EditorSession& session) {
     session.item_text(TOTAL_PCLK) = std::to_string(values[gp::VDT_HTOTAL].value);
 }
 
-void refresh_vertical(EditorSession& session) {
+void refresh_vertical(FormContext& session) {
     const ValueSet& values = session.form_copy;
     const bool vertical = values[gp::VDT_NOVERT].value == 0;
     const std::string& unused = value_texts[vt::UNUSED];
@@ -89,7 +89,7 @@ void refresh_vertical(EditorSession& session) {
     session.item_text(VACTIVE) = std::to_string(values[gp::VDT_VACTIVE].value);
 }
 
-void refresh_form_texts(EditorSession& session) {
+void refresh_form_texts(FormContext& session) {
     const ValueSet& values = session.form_copy;
     const double total_usec = timings_state(session).total_usec;
     const bool vertical = values[gp::VDT_NOVERT].value == 0;
@@ -104,23 +104,23 @@ void refresh_form_texts(EditorSession& session) {
 
 }  // namespace
 
-TimingsState& timings_state(EditorSession& session) {
+TimingsState& timings_state(FormContext& session) {
     return std::any_cast<TimingsState&>(session.state());
 }
 
-LineCounts horizontal_counts(const EditorSession& session) {
+LineCounts horizontal_counts(const FormContext& session) {
     LineCounts counts{};
     for (int s = 0; s < 4; ++s) counts[s] = session.form_copy[HORIZONTAL_COUNTS[s]].value;
     return counts;
 }
 
-LineCounts vertical_counts(const EditorSession& session) {
+LineCounts vertical_counts(const FormContext& session) {
     LineCounts lines{};
     for (int i = 0; i < 4; ++i) lines[i] = session.form_copy[VERTICAL_COUNTS[i]].value;
     return lines;
 }
 
-void compute_timings(EditorSession& session, TimingsComputation computation) {
+void compute_timings(FormContext& session, TimingsComputation computation) {
     ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
     const long double f = pixels_per_usec(values[gp::PCK_FREQ].value);
@@ -134,7 +134,7 @@ void compute_timings(EditorSession& session, TimingsComputation computation) {
     compute_vertical(session);
 }
 
-void refresh_timings(EditorSession& session) {
+void refresh_timings(FormContext& session) {
     const ValueSet& values = session.form_copy;
     TimingsState& state = timings_state(session);
     state.shown_standard = flag_text(values, standard_flags, vt::NON_STANDARD);
@@ -146,7 +146,7 @@ void refresh_timings(EditorSession& session) {
     refresh_form_texts(session);
 }
 
-void apply_standard(EditorSession& session) {
+void apply_standard(FormContext& session) {
     ValueSet& values = session.form_copy;
     const ChoicePair* standard = nullptr;
     for (const ChoicePair& flag : standard_flags)
@@ -166,11 +166,11 @@ void apply_standard(EditorSession& session) {
     compute_timings(session, TimingsComputation::durations_from_counts);
 }
 
-void clear_standard(EditorSession& session) {
+void clear_standard(FormContext& session) {
     for (const ChoicePair& flag : standard_flags) session.form_copy[flag.index].value = 0;
 }
 
-bool durations_give_counts(EditorSession& session) {
+bool durations_give_counts(FormContext& session) {
     const TimingsState& state = timings_state(session);
     const long double f = pixels_per_usec(session.form_copy[gp::PCK_FREQ].value);
     if (f == 0) return true;  // the counts stay as they are

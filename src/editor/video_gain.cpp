@@ -2,7 +2,7 @@
 #include <string>
 
 #include "editor/edgp.hpp"
-#include "editor/session.hpp"
+#include "editor/form_context.hpp"
 #include "editor/video_signal_form.hpp"
 #include "model/capability_options.hpp"
 
@@ -34,7 +34,7 @@ GainChoice choose_video_gain(std::uint32_t amplitude, std::span<const std::uint3
 
 // Without a gain list or the two amplitude limits there is nothing to choose
 // from, and the gain stays as it is.
-bool select_video_gain(EditorSession& session) {
+bool select_video_gain(FormContext& session) {
     const auto& gains = capability_options[opt::ANA_VID_GAIN_AVAIL].list;
     const auto& limits = capability_options[opt::ANA_VID_AMPL_LIMIT].list;
     if (!gains || !limits || limits->size() < 2) return true;

@@ -13,7 +13,7 @@
 
 namespace grabtune {
 
-class EditorSession;
+class FormContext;
 
 namespace video_signal_item {
 enum : int {
@@ -29,19 +29,19 @@ inline constexpr int CHANNEL_CODES = 4;
 
 // Every item's text from the form copy. A signal that is not digital clears
 // the bus flags (VDC_D_WD0..14, VDC_TTL, VDC_422) and VDC_FROM_VCR.
-void rebuild_video_signal_texts(EditorSession& session);
+void rebuild_video_signal_texts(FormContext& session);
 
 // The items' own rules.
-bool check_video_type(EditorSession& session, int item);
-bool check_input(EditorSession& session, int item);
-std::optional<ChoiceRows> input_list(EditorSession& session, int item);
-std::optional<ChoiceRows> chroma_list(EditorSession& session, int item);
-bool check_use_defaults(EditorSession& session, int item);
-bool check_clamping(EditorSession& session, int item);
+bool check_video_type(FormContext& session, int item);
+bool check_input(FormContext& session, int item);
+std::optional<ChoiceRows> input_list(FormContext& session, int item);
+std::optional<ChoiceRows> chroma_list(FormContext& session, int item);
+bool check_use_defaults(FormContext& session, int item);
+bool check_clamping(FormContext& session, int item);
 // A choice or number that changes the levels: the default-levels flag follows.
-bool check_level_choice(EditorSession& session, int item);
-bool check_level_number(EditorSession& session, int item);
-bool check_amplitude(EditorSession& session, int item);
+bool check_level_choice(FormContext& session, int item);
+bool check_level_number(FormContext& session, int item);
+bool check_amplitude(FormContext& session, int item);
 
 // The gain that brings an amplitude into the digitizer's input range, the
 // gains tried from the last of the list to the first.
@@ -55,6 +55,6 @@ GainChoice choose_video_gain(std::uint32_t amplitude, std::span<const std::uint3
 
 // The gain selection after VDL_AMPL changed: VDL_GAIN_IND and VDL_GAIN of
 // the chosen gain and their rules; false after the refusal's message.
-bool select_video_gain(EditorSession& session);
+bool select_video_gain(FormContext& session);
 
 }  // namespace grabtune

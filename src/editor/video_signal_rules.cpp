@@ -3,8 +3,8 @@
 #include <new>
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/video_signal_form.hpp"
 #include "model/capability_options.hpp"
 #include "model/line_reader.hpp"
@@ -44,7 +44,7 @@ constexpr LevelDefault level_defaults[] = {{gp::VDL_POS_SWG, 1}, {gp::VDL_NEG_SW
 
 // A new kind of signal may leave the timings, synchronisation and pixel
 // clock wrong; each is named with its menu, and the change stays.
-void type_hints(EditorSession& session) {
+void type_hints(FormContext& session) {
     const ValueSet& values = session.form_copy;
     check_param_hint(session, gp::VDT_NOVERT, values, HINT_VIDEO_TIMINGS);
     if (check_param_hint(session, gp::SYC_DIG, values, HINT_SYNCHRONISATION))
@@ -55,7 +55,7 @@ void type_hints(EditorSession& session) {
 }
 
 // The clamp period needs its timing long enough; "unused" sets no period.
-void clamp_hint(EditorSession& session) {
+void clamp_hint(FormContext& session) {
     const std::span<const ChoicePair> flags = item_pairs(session, CLAMPING);
     for (std::size_t k = 0; k < flags.size(); ++k)
         if (flag_set(session.form_copy, flags[k].index)) {
@@ -64,7 +64,7 @@ void clamp_hint(EditorSession& session) {
         }
 }
 
-bool levels_changed(EditorSession& session) {
+bool levels_changed(FormContext& session) {
     update_use_default_flag(session.form_copy);
     return true;
 }
@@ -73,7 +73,7 @@ bool levels_changed(EditorSession& session) {
 // channel; "RGB" for every row of an RGB signal. A code without a text
 // shows `error` and gives no list, and so does a list of rows that cannot
 // be made.
-std::optional<ChoiceRows> channel_list(EditorSession& session, int option, int codes, int first_text, bool rgb,
+std::optional<ChoiceRows> channel_list(FormContext& session, int option, int codes, int first_text, bool rgb,
                                        std::string_view error) {
     const bool listed = capability_options[option].list.has_value();
     const int count = listed ? option_list_count(option) : 1;
@@ -97,13 +97,13 @@ std::optional<ChoiceRows> channel_list(EditorSession& session, int option, int c
 
 }  // namespace
 
-bool check_video_type(EditorSession& session, int item) {
+bool check_video_type(FormContext& session, int item) {
     if (!check_item_choice(session, item)) return false;
     type_hints(session);
     return true;
 }
 
-bool check_clamping(EditorSession& session, int item) {
+bool check_clamping(FormContext& session, int item) {
     if (!check_item_choice(session, item)) return false;
     clamp_hint(session);
     return true;
@@ -112,7 +112,7 @@ bool check_clamping(EditorSession& session, int item) {
 // "yes" puts back the default levels, whatever was typed before, and the
 // gain that suits the default amplitude (a refusal of that gain shows its
 // message; the field and the defaults stay accepted).
-bool check_use_defaults(EditorSession& session, int item) {
+bool check_use_defaults(FormContext& session, int item) {
     if (!check_item_choice(session, item)) return false;
     if (!equals_ignoring_case(trim_blanks(session.item_text(item)), value_texts[vt::YES])) return true;
     for (const LevelDefault& level : level_defaults) session.form_copy[level.param].value = level.value;
@@ -120,28 +120,28 @@ bool check_use_defaults(EditorSession& session, int item) {
     return true;
 }
 
-bool check_input(EditorSession& session, int) {
+bool check_input(FormContext& session, int) {
     const bool rgb = flag_set(session.form_copy, gp::VDC_RGB_COL);
     const std::span<const ChoicePair> pairs = rgb ? std::span<const ChoicePair>(rgb_channel_pair) : channel_pairs;
     return check_choice(session, CheckMode::position, pairs);
 }
 
-bool check_level_choice(EditorSession& session, int item) {
+bool check_level_choice(FormContext& session, int item) {
     return check_item_choice(session, item) && levels_changed(session);
 }
 
-bool check_level_number(EditorSession& session, int item) {
+bool check_level_number(FormContext& session, int item) {
     return edgp_check_number(session, LEVEL_PARAMS[item - PEDESTAL_AMPLITUDE], NumberKind::text) &&
            levels_changed(session);
 }
 
-bool check_amplitude(EditorSession& session, int) {
+bool check_amplitude(FormContext& session, int) {
     return edgp_check_number(session, gp::VDL_AMPL, NumberKind::text) && select_video_gain(session) &&
            levels_changed(session);
 }
 
 // Without a kind of analog signal there is no input option to list from.
-std::optional<ChoiceRows> input_list(EditorSession& session, int) {
+std::optional<ChoiceRows> input_list(FormContext& session, int) {
     const ValueSet& values = session.form_copy;
     for (const KindInput& kind : kind_inputs)
         if (flag_set(values, kind.flag))
@@ -150,7 +150,7 @@ std::optional<ChoiceRows> input_list(EditorSession& session, int) {
     return std::nullopt;
 }
 
-std::optional<ChoiceRows> chroma_list(EditorSession& session, int) {
+std::optional<ChoiceRows> chroma_list(FormContext& session, int) {
     return channel_list(session, opt::CHROMI_IN_AVAIL, 1, vt::C_INPUT, false,
                         "Internal error: edgp chlist vid chrom. input not supported.");
 }

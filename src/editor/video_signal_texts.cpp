@@ -2,8 +2,8 @@
 // of the kind of signal that is not in use cleared.
 #include <string>
 
+#include "editor/form_context.hpp"
 #include "editor/rule_helpers.hpp"
-#include "editor/session.hpp"
 #include "editor/video_signal_form.hpp"
 #include "model/value_texts.hpp"
 
@@ -19,7 +19,7 @@ constexpr ChoicePair CLAMP_SHOWN_FLAGS[] = {
 
 const std::string& unused() { return value_texts[vt::UNUSED]; }
 
-void digital_texts(EditorSession& session) {
+void digital_texts(FormContext& session) {
     const ValueSet& values = session.form_copy;
     for (int item : {BUS_WIDTH, FORMAT})
         session.item_text(item) = flag_text(values, item_pairs(session, item), vt::UNKNOWN);
@@ -35,7 +35,7 @@ std::string input_text(const ValueSet& values) {
 // An S-Video chrominance input other than 0 has no text of its own: the
 // field keeps what it showed, and shows "unknown" where it showed nothing or
 // "unused" (which would make it unreachable).
-void chroma_text(EditorSession& session) {
+void chroma_text(FormContext& session) {
     const ValueSet& values = session.form_copy;
     std::string& text = session.item_text(CHROMA_INPUT);
     if (!flag_set(values, gp::VDC_SVID)) text = unused();
@@ -43,7 +43,7 @@ void chroma_text(EditorSession& session) {
     else if (text.empty() || is_unused_text(text)) text = value_texts[vt::UNKNOWN];
 }
 
-void level_texts(EditorSession& session) {
+void level_texts(FormContext& session) {
     const ValueSet& values = session.form_copy;
     session.item_text(USE_DEFAULTS) = yes_no_text(flag_set(values, gp::VDL_USE_DEFVAL));
     session.item_text(CLAMPING) = flag_text(values, CLAMP_SHOWN_FLAGS, vt::UNKNOWN);
@@ -58,7 +58,7 @@ void level_texts(EditorSession& session) {
                                          : unused();
 }
 
-void analog_texts(EditorSession& session) {
+void analog_texts(FormContext& session) {
     ValueSet& values = session.form_copy;
     for (int item : {BUS_WIDTH, FORMAT})
         session.item_text(item) = group_text(values, false, item_pairs(session, item));
@@ -70,7 +70,7 @@ void analog_texts(EditorSession& session) {
 
 }  // namespace
 
-void rebuild_video_signal_texts(EditorSession& session) {
+void rebuild_video_signal_texts(FormContext& session) {
     session.item_text(TYPE) = flag_text(session.form_copy, item_pairs(session, TYPE), vt::UNKNOWN);
     if (flag_set(session.form_copy, gp::VDC_DIG)) digital_texts(session);
     else analog_texts(session);

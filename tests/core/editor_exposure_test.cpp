@@ -101,7 +101,7 @@ TEST(ExposureForm, NotRequiredClearsEveryExposureFlagAndBothTimers) {
         EXPECT_EQ(form.text(item), "unused") << item;
     EXPECT_EQ(form.text(T1_SECONDS), "0");
     EXPECT_TRUE(form.accept().accepted);
-    EXPECT_EQ(form.session.item_text(summary_item::EXPOSURE), "not used            ");
+    EXPECT_EQ(form.text(summary_item::EXPOSURE), "not used            ");
 }
 
 TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
@@ -119,7 +119,7 @@ TEST(ExposureForm, AcceptCommitsIntoTheSummaryLabel) {
     EXPECT_EQ(form.value(gp::EXP_OUT_T0), 5000u);
     EXPECT_EQ(form.value(gp::EXP_OUT_T1), 7500u);
     EXPECT_TRUE(form.accept().accepted);
-    EXPECT_EQ(form.session.item_text(summary_item::EXPOSURE), "periodic  generated ");
+    EXPECT_EQ(form.text(summary_item::EXPOSURE), "periodic  generated ");
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_T1].value, 7500u);
     EXPECT_EQ(form.session.editor_copy[gp::EXP_OUT_NEG].value, 1u);
 }

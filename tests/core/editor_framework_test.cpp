@@ -48,10 +48,10 @@ protected:
     void SetUp() override { open(shipped(COLOUR)); }
     // The camera type field's text, then a check of it.
     int choice(const std::string& text, CheckMode mode, std::span<const ChoicePair> pairs) {
-        session.item_text(summary_item::CAMERA_TYPE) = text;
+        session.context().item_text(summary_item::CAMERA_TYPE) = text;
         outcome_messages.clear();
         session.callbacks.message = [this](std::string_view m) { outcome_messages.emplace_back(m); };
-        return edgp_check_choice(session, session.editor_copy, mode, pairs);
+        return edgp_check_choice(session.context(), session.editor_copy, mode, pairs);
     }
     Messages outcome_messages;
 };
@@ -137,10 +137,10 @@ TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
     for (const NumberCase& c : cases) {
         session.form_copy = session.editor_copy;
         session.form_copy[gp::VDT_VSYNC].value = 77;
-        session.item_text(0) = c.text;
+        session.context().item_text(0) = c.text;
         outcome_messages.clear();
         session.callbacks.message = [this](std::string_view m) { outcome_messages.emplace_back(m); };
-        EXPECT_EQ(edgp_check_number(session, gp::VDT_VSYNC, c.kind), c.result) << c.text;
+        EXPECT_EQ(edgp_check_number(session.context(), gp::VDT_VSYNC, c.kind), c.result) << c.text;
         EXPECT_EQ(session.form_copy[gp::VDT_VSYNC].value, c.stored) << c.text;
         if (c.result == 1 || !c.messages.empty()) {
             EXPECT_EQ(outcome_messages, c.messages) << c.text;
@@ -149,9 +149,9 @@ TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
 }
 
 TEST_F(EdgpChecks, KindTwoCopiesTheTextWithoutARuleCheck) {
-    session.item_text(0) = "anything at all";
+    session.context().item_text(0) = "anything at all";
     std::string buffer;
-    EXPECT_EQ(edgp_check_number(session, EDGP_NONE, NumberKind::copy, &buffer), 1);
+    EXPECT_EQ(edgp_check_number(session.context(), EDGP_NONE, NumberKind::copy, &buffer), 1);
     EXPECT_EQ(buffer, "anything at all");
 }
 

@@ -71,7 +71,7 @@ TEST(GrabForm, ContinuousClearsEveryTriggerItem) {
         EXPECT_TRUE(form.skipped(item)) << item;
     }
     EXPECT_TRUE(form.accept().accepted);
-    EXPECT_EQ(form.session.item_text(summary_item::GRAB), "continuous   ");
+    EXPECT_EQ(form.text(summary_item::GRAB), "continuous   ");
     EXPECT_EQ(form.session.editor_copy[gp::GRB_HWTRG_OTH0].value, 0u);
 }
 
@@ -83,7 +83,7 @@ TEST(GrabForm, SoftwareMakesTheSignalItemsUnused) {
         EXPECT_EQ(form.value(param), 0u) << general_parameter_name(param);
     for (int item : {SIGNAL, FORMAT, POLARITY}) EXPECT_TRUE(form.skipped(item)) << item;
     EXPECT_TRUE(form.accept().accepted);
-    EXPECT_EQ(form.session.item_text(summary_item::GRAB), "with trigger");
+    EXPECT_EQ(form.text(summary_item::GRAB), "with trigger");
 }
 
 class GrabChecks : public ::testing::TestWithParam<FieldCase> {};

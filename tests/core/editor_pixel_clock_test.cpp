@@ -77,7 +77,7 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
         changes.emplace_back(gp::PCK_OFREQDV, 1);  // stale
         open_with(row.options, changes);
         messages_shown.clear();
-        EXPECT_EQ(check_pll_limits(session), row.message == nullptr ? 1 : 0);
+        EXPECT_EQ(check_pll_limits(session.context()), row.message == nullptr ? 1 : 0);
         EXPECT_EQ(messages_shown,
                   row.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         EXPECT_EQ(value(gp::PCK_INTDVED), row.divided);
@@ -91,7 +91,7 @@ TEST_F(PixelClockForm, ThePllCheckChoosesTheInternalDivisionOrRefusesTheClock) {
 TEST_F(PixelClockForm, AnAcceptedClockShowsTheDivisionRulesWithoutRefusing) {
     open_with({}, {{gp::PCK_CAM_XCHG, 1}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 4}});
     messages_shown.clear();
-    EXPECT_EQ(check_pll_limits(session), 1);
+    EXPECT_EQ(check_pll_limits(session.context()), 1);
     EXPECT_EQ(messages_shown,
               std::vector<std::string>{" - Intern pclk div. factor is higher than the max. supp. of 8."});
     EXPECT_EQ(value(gp::PCK_INTDIVF), 4u);

@@ -517,8 +517,8 @@ TEST(SyncDetailForm, OtherOutputsPersistIntoTheNextOpening) {
     ASSERT_EQ(editor.session.form().id, FormId::summary);
     editor.open_form(FormId::sync);
     editor.open_form(FormId::sync_detail);
-    EXPECT_EQ(editor.session.item_text(OTHER_OUTPUTS), "yes");
-    EXPECT_EQ(editor.session.item_text(VSYNC_IO), "not used");
+    EXPECT_EQ(editor.text(OTHER_OUTPUTS), "yes");
+    EXPECT_EQ(editor.text(VSYNC_IO), "not used");
 }
 
 }  // namespace

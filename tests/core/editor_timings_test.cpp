@@ -170,7 +170,7 @@ TEST_P(TimingsStandard, FillsTheFormFromItsTable) {
     const Outcome outcome = pick(STANDARD, c.row);
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.item, STANDARD);
-    EXPECT_EQ(horizontal_counts(session), c.counts);
+    EXPECT_EQ(horizontal_counts(session.context()), c.counts);
     EXPECT_EQ(value(gp::VDT_HTOTAL), c.total);
     expect_texts({{SYNC_USEC, c.durations[0]}, {BPORCH_USEC, c.durations[1]}, {ACTIVE_USEC, c.durations[2]},
                   {FPORCH_USEC, c.durations[3]}, {TOTAL_USEC, c.durations[4]}, {VERTICAL_TYPE, "interlaced"}});

@@ -87,7 +87,7 @@ TEST(EditorMemory, ARuleCheckOutOfMemoryShowsTheEditorsTextAndAcceptsTheField) {
     failing_from = 0;
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{"Insufficient memory to correctly use the editor"});
-    EXPECT_EQ(session.item_text(summary_item::CAMERA_TYPE), "unknown");
+    EXPECT_EQ(session.top().items[summary_item::CAMERA_TYPE].text, "unknown");
 }
 
 // The terminal's question dialog that cannot be made answers with its
@@ -107,7 +107,7 @@ TEST(EditorMemory, AQuestionWhoseDialogCannotBeMadeTakesItsFirstAnswer) {
     failing_size = 0;
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(session.form_copy[gp::VDT_HSYNC].value, 65u);  // 4.8 us at 13.5 MHz
-    EXPECT_EQ(session.item_text(timings_item::SYNC_USEC), "4.81");
+    EXPECT_EQ(session.top().items[timings_item::SYNC_USEC].text, "4.81");
     init_capability_options();
 }
 
