@@ -1,61 +1,9 @@
 #include "editor/session.hpp"
 
-#include <algorithm>
-
 #include "editor/edgp.hpp"
 #include "model/product_model.hpp"
-#include "model/value_texts.hpp"
-#include "ui/picture.hpp"
-#include "ui/utf8_input.hpp"
 
 namespace grabtune {
-
-namespace {
-
-std::size_t utf8_length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
-
-// The characters of a UTF-8 text; none when a byte is no part of a valid
-// character (no key gives it).
-std::optional<std::u32string> typed_characters(std::string_view text) {
-    ui::Utf8Assembler assembler;
-    std::u32string characters;
-    std::size_t pending = 0;
-    for (const char byte : text) {
-        char32_t code = 0;
-        ++pending;
-        if (!assembler.feed(static_cast<unsigned char>(byte), code)) continue;
-        if (pending != utf8_length(code)) return std::nullopt;
-        characters.push_back(code);
-        pending = 0;
-    }
-    if (pending != 0) return std::nullopt;
-    return characters;
-}
-
-}  // namespace
-
-std::string field_text(std::string_view typed) {
-    const std::size_t end = typed.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view{} : typed.substr(0, end + 1));
-}
-
-std::string field_capacity_picture(const ItemSpec& item) {
-    if (!item.choice) return item.picture;
-    return std::string(std::max<std::size_t>(VALUE_TEXT_MAX_LENGTH, item.picture.size()), 'X');
-}
-
-// As the toolkit's field: its keys, its capacity, and for a real-number
-// field the check it makes of the text before the field's own.
-bool text_fits_field(const ItemSpec& item, std::string_view text) {
-    const std::string picture = field_capacity_picture(item);
-    const std::optional<std::u32string> characters = typed_characters(text);
-    if (!characters || characters->size() > picture.size()) return false;
-    for (std::size_t i = 0; i < characters->size(); ++i)
-        if (!ui::builtin_picture_allows(ui::picture_at(picture, i), (*characters)[i])) return false;
-    double real = 0;
-    const bool real_field = ui::is_real_picture(picture) || (!picture.empty() && picture[0] == '#');
-    return !real_field || ui::parse_real(text, real);
-}
 
 EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
     : model(model_), callbacks(std::move(callbacks_)) {
@@ -78,36 +26,6 @@ void EditorSession::message(int code, std::string_view text) {
     if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
     outcome_.messages.emplace_back(shown);
     if (callbacks.message) callbacks.message(shown);
-}
-
-FormContext::FormContext(EditorSession& session)
-    : model(session.model), editor_copy(session.editor_copy), form_copy(session.form_copy), run(session.run),
-      session_(session) {}
-
-const FormDefinition& FormContext::form() const { return session_.form(); }
-ValueSet& FormContext::values() { return session_.values(); }
-int FormContext::current() const { return session_.top().current; }
-std::string& FormContext::item_text(int item) { return session_.stack_.back().items[item].text; }
-bool FormContext::skipped(int item) const { return session_.top().items[item].skipped; }
-void FormContext::set_skipped(int item, bool skipped) { session_.stack_.back().items[item].skipped = skipped; }
-std::any& FormContext::state() { return session_.stack_.back().state; }
-const std::string* FormContext::find_text(std::string_view name) const { return session_.find_text(name); }
-void FormContext::message(int code, std::string_view text) { session_.message(code, text); }
-
-void FormContext::set_text(int display, std::string value) {
-    session_.stack_.back().texts.at(display).second = std::move(value);
-}
-
-void FormContext::report(const ValidationOutcome& outcome) {
-    if (session_.callbacks.report) session_.callbacks.report(outcome);
-}
-
-void FormContext::progress(std::string_view text) {
-    if (session_.callbacks.progress) session_.callbacks.progress(text);
-}
-
-char FormContext::ask(const EditorQuestion& question) {
-    return session_.callbacks.question ? session_.callbacks.question(question) : question.initial;
 }
 
 const std::string* EditorSession::find_text(std::string_view name) const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "camera/validation.hpp"
+#include "editor/field_text.hpp"
 #include "editor/form_context.hpp"
 #include "editor/form_definition.hpp"
 #include "model/general_parameters.hpp"
@@ -95,6 +96,7 @@ public:
     // cursor keys do; a refusal there keeps the cursor and ends it. An item
     // the cursor does not stop on (skipped, or shown only), and typing or
     // picking in a button or pressing a field, are refused without a message.
+
     // Opens the summary on a copy of the description.
     void open_summary();
     Outcome move_to(int item);
@@ -146,24 +148,11 @@ private:
     bool current_changed() const;
     std::optional<ChoiceRows> list_rows(int item);
     Outcome finish(bool accepted);
-
     void message(int code, std::string_view text);
 
     std::vector<OpenForm> stack_;
     Outcome outcome_;  // of the operation running
     FormContext context_{*this};
 };
-
-// A field's content as the toolkit's field gives it: without its trailing
-// blanks, which a fixed-width field cannot tell from its padding.
-std::string field_text(std::string_view typed);
-// Whether a user could type `text` into a field of this picture and leave
-// it: no more characters than it holds (UTF-8, a character each), each one
-// its picture character lets in, and one real number in a real-number field.
-// A choice field holds every text its list offers.
-bool text_fits_field(const ItemSpec& item, std::string_view text);
-// The picture a field is given on the terminal: its own, and for a choice
-// field one that holds every value text whole.
-std::string field_capacity_picture(const ItemSpec& item);
 
 }  // namespace grabtune
