@@ -120,6 +120,8 @@ bool EditorSession::reachable(int item, ItemKind kind) const {
 // The cursor goes to `item` unless the changed field it leaves is refused.
 bool EditorSession::leave_for(int item) {
     if (item != top().current && current_changed() && !check_field(top().current)) return false;
+    // That check may have made `item` one the cursor does not stop on.
+    if (top().items[item].skipped) return false;
     stack_.back().current = item;
     return true;
 }

@@ -93,7 +93,8 @@ public:
 
     // What a user does on the open form. An operation that moves the cursor
     // to another item first checks the changed field it leaves, as the
-    // cursor keys do; a refusal there keeps the cursor and ends it. An item
+    // cursor keys do; a refusal there, or a check that makes the item one the
+    // cursor does not stop on, keeps the cursor and ends it. An item
     // the cursor does not stop on (skipped, or shown only), and typing or
     // picking in a button or pressing a field, are refused without a message.
 

@@ -255,6 +255,13 @@ bool form_check_field(Form& form, Item& item) {
 bool form_move_to(Form& form, int target) {
     if (target == form.current) return true;
     if (!leave_current(form)) return false;
+    // The check of the field left may have made the target one the cursor
+    // does not stop on: the cursor stays, as Tab would find nothing there.
+    if (!item_selectable(*form.items[target])) {
+        enter_item(form);
+        apply_next_item(form);
+        return false;
+    }
     form.current = target;
     enter_item(form);
     apply_next_item(form);

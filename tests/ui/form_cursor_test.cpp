@@ -45,6 +45,22 @@ TEST(FormCursor, TabChoosesTheNextItemAfterTheCheck) {
     EXPECT_EQ(f.second, "z");
 }
 
+// A click on a field that the check of the field left makes skipped: the
+// cursor stays where it was, and what is typed next goes there.
+TEST(FormCursor, AClickOnAFieldTheCheckSkipsLeavesTheCursor) {
+    TwoFields f(" Cursor ");
+    f.one->validation = [&f](Form&, Item&) {
+        sf_opt(*f.two, FieldOption::skip, true);
+        return 1;
+    };
+    const int two_row = 2 + 1 + 2, two_col = 5 + 1 + 2;  // the window's top and left, the border, the field
+    ScreenScript script;
+    script.type("x").press(Event{mouse::LEFT_RELEASE, two_row, two_col}).type("z").press(key::F10);
+    EXPECT_EQ(fm_proc(0, *f.form), FM_ACCEPT);
+    EXPECT_EQ(f.first, "z");
+    EXPECT_EQ(f.second, "b");
+}
+
 TEST(FormCursor, TheItemABoundHandlerAsksForBecomesCurrentAtOnce) {
     TwoFields f(" Cursor ");
     et_rplevnt(key::F2, [](EventContext& context) {

@@ -119,7 +119,7 @@ private:
     int usage_error(int line_number, const std::string& what);
     int item_argument(const std::string& word, int line_number);
     void note(const Outcome& outcome);
-    bool move_to(int item);
+    int on_item(const Outcome& outcome, int item, int line_number);
     void print_values();
     int open_form(const std::string& name, int line_number);
     int set_item(const std::string& rest, int line_number);
@@ -170,12 +170,14 @@ void ScriptRunner::note(const Outcome& outcome) {
     std::printf("refused %s\n", session_.form().items[outcome.item].name);
 }
 
-// The cursor to `item` as the cursor keys take it; false when the field it
-// leaves refuses (noted on that field).
-bool ScriptRunner::move_to(int item) {
-    const Outcome moved = session_.move_to(item);
-    note(moved);
-    return moved.accepted;
+// What an operation on `item` did, noted; 2 when the check of the field the
+// cursor left made `item` one the cursor does not stop on, which the line
+// then asks for in vain.
+int ScriptRunner::on_item(const Outcome& outcome, int item, int line_number) {
+    if (!outcome.accepted && outcome.item != item && session_.top().items[item].skipped)
+        return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
+    note(outcome);
+    return 0;
 }
 
 void ScriptRunner::print_values() {
@@ -199,8 +201,7 @@ int ScriptRunner::set_item(const std::string& rest, int line_number) {
     const ItemSpec& spec = session_.form().items[item];
     if (spec.kind != ItemKind::field || session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + spec.name);
-    note(session_.type(item, text));
-    return 0;
+    return on_item(session_.type(item, text), item, line_number);
 }
 
 int ScriptRunner::pick_item(const std::string& rest, int line_number) {
@@ -211,13 +212,13 @@ int ScriptRunner::pick_item(const std::string& rest, int line_number) {
         return usage_error(line_number, "pick ITEM ROW: ROW counts from 1");
     if (session_.top().items[item].skipped)
         return usage_error(line_number, std::string("the cursor does not stop on ") + session_.form().items[item].name);
-    if (!move_to(item)) return 0;
+    const Outcome moved = session_.move_to(item);
+    if (!moved.accepted) return on_item(moved, item, line_number);
     const Listing listing = session_.list(item);
     const int row = std::stoi(row_word);
     if (!listing.rows || row < 1 || row > static_cast<int>(listing.rows->rows.size()))
         return usage_error(line_number, "no row " + row_word + " in the list of " + session_.form().items[item].name);
-    note(session_.pick(item, row - 1));
-    return 0;
+    return on_item(session_.pick(item, row - 1), item, line_number);
 }
 
 int ScriptRunner::list_item(const std::string& word, int line_number) {
