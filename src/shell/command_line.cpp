@@ -36,7 +36,9 @@ std::string grabtune_usage(const std::string& data_directory) {
            "  --version   print the version and exit\n"
            "\n"
            "Files, each looked for in the current directory first, then in the\n"
-           "installed folder ../share/grabtune beside the program's folder" + here +
+           "installed folder ../share/grabtune beside the program's folder (for a\n"
+           "program of a build folder, the checkout's data/ through the build's link\n"
+           "share/grabtune)" + here +
            "  desktop.vvd    the main menu (looked for in ../util/ before the installed one)\n"
            "  inf_list.doc   the product list; the product files it names are found\n"
            "                 relative to its folder\n"

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 constexpr const char* NOTICE = "Interrupted run saved as ";
 constexpr const char* KEPT = " The unsaved camera description was kept in ";
 constexpr const char* QUIT_PROMPT = "Do you really want to quit ? (y/n)";
-constexpr const char* TYPE_EXIT = "Type EXIT to return to Grabtune ...";
+constexpr const char* TYPE_EXIT = "Type exit to return to Grabtune ...";
 constexpr const char* MENU_STATUS = "<F1> - Help";
 constexpr int CX = 1;  // KESTREL-CX in the product list: area and line scan
 // What the program may take to end once the terminal has gone; with a DCF
@@ -160,7 +160,8 @@ TEST(GrabtuneEnding, NothingIsKeptWhenNothingIsUnsaved) {
         term.send_text("saved.dcf");
         term.send_key(Key::Tab, 2);
         term.send_key(Key::Enter);
-        return term.wait_for_text_at(MESSAGE_ROW, "Configuration file saved.");
+        // The registers were not computed for the changed description.
+        return term.wait_for_text_at(MESSAGE_ROW, "Configuration file saved (registers not computed");
     };
     const Case cases[] = {
         {"no change, SIGHUP", nothing, SIGHUP},

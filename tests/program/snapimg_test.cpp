@@ -123,7 +123,6 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
         {{dir.file("empty.dcf")}, GRABTUNE_DATA_DIR, "no test frame: the active window is empty (0 x 480)"},
-        {{dir.file("base.dcf")}, dir.path(), "inf_list.doc is neither in the current directory"},
         {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(),
          "cannot open the product information file"},
     };
@@ -140,6 +139,14 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     }
     EXPECT_FALSE(dir.exists("broken.pgm"));
     EXPECT_EQ(snapimg({}).exit_status, 2);
+
+    // A copy of the program away from the build folder, whose link leads to
+    // the checkout's list, and a current folder without a list.
+    std::filesystem::create_directories(dir.file("bin"));
+    std::filesystem::copy_file(kSnapimg, dir.file("bin/snapimg.exe"));
+    const RunResult alone = run_program({.argv = {dir.file("bin/snapimg.exe"), dir.file("base.dcf")}, .cwd = dir.path()});
+    EXPECT_EQ(alone.exit_status, 1);
+    EXPECT_NE(alone.out.find("inf_list.doc is neither in the current directory"), std::string::npos) << alone.out;
 }
 
 TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
@@ -272,6 +279,49 @@ TEST_F(Snapimg, ControlCharactersFromFilesAreShownInCaretNotation) {
                                         std::string("  DCF comment     : bench ^[]2;retitled^Gcamera^?\n"),
                                         std::string("  Test frame      : ") + dir.path() + "/cam^[[1m.pgm\n"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << r.out;
+}
+
+// An installed sample's folder cannot be written: the frame goes to the
+// current folder, or to the temporary folder when that cannot be written
+// either, and the output says where. A folder without write bits stands for
+// one, even when the tests run as the superuser.
+TEST_F(Snapimg, AFrameTheDcfsFolderCannotTakeGoesHereOrToTheTemporaryFolder) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(dir.write_file("samples/cam.dcf", base));
+    fs::create_directories(dir.file("work"));
+    fs::create_directories(dir.file("tmp"));
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.file("samples"), read_only);
+    auto grab_in = [&](const std::string& cwd) {
+        return run_program({.argv = {kSnapimg, dir.file("samples/cam.dcf")},
+                            .cwd = cwd,
+                            .env = {{"TMPDIR", dir.file("tmp")}}});
+    };
+    RunResult r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("  Note: the DCF's folder cannot be written; the test frame goes to the current folder.\n"
+                         "  Test frame      : " + dir.file("work/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(dir.read_file("work/cam.pgm").substr(0, 3), "P5\n");
+
+    fs::permissions(dir.file("work"), read_only);
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("the test frame goes to the temporary folder.\n"
+                         "  Test frame      : " + dir.file("tmp/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(dir.exists("tmp/cam.pgm"));
+    EXPECT_FALSE(dir.exists("samples/cam.pgm"));
+    fs::permissions(dir.file("work"), fs::perms::owner_all);
+    fs::permissions(dir.file("samples"), fs::perms::owner_all);
+
+    // A folder that can be written keeps the frame beside the DCF.
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.out.find("Note: the DCF's folder"), std::string::npos) << r.out;
+    EXPECT_TRUE(dir.exists("samples/cam.pgm"));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace grabtune {
 
 // $SHELL, else /bin/sh.
 std::string command_processor();
+// Printed before the command processor runs for the user. The shell's
+// command is lower case: "EXIT" is no command there.
+inline constexpr const char* SHELL_RETURN_TEXT = "Type exit to return to Grabtune ...";
 // Runs argv[0] (searched in PATH when it holds no "/") with the arguments,
 // without a shell, and waits for it. The caller hands the terminal over
 // first (ui::screen_suspend). Returns the wait status, or -1 when the

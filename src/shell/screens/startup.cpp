@@ -65,13 +65,13 @@ std::optional<int> answer_command_line(int argc, const char* const* argv) {
     switch (line.action) {
     case CommandLineAction::run: return std::nullopt;
     case CommandLineAction::help:
-        std::fputs(grabtune_usage(installed_data_directory()).c_str(), stdout);
+        std::fputs(grabtune_usage(shared_data_directory()).c_str(), stdout);
         return 0;
     case CommandLineAction::version: std::printf("%s\n", grabtune_version_line().c_str()); return 0;
     case CommandLineAction::unknown_option: break;
     }
     std::fprintf(stderr, "grabtune: unknown option %s\n%s", line.unknown.c_str(),
-                 grabtune_usage(installed_data_directory()).c_str());
+                 grabtune_usage(shared_data_directory()).c_str());
     return 2;
 }
 
