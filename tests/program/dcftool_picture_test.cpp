@@ -357,7 +357,12 @@ TEST_F(DcftoolPicture, ADcfThatCannotBeLoadedGivesNoPicture) {
     ASSERT_TRUE(dir.write_file("bad.dcf", "[CONFIG]\r\n"));
     const struct {
         std::string dcf, out;
-    } cases[] = {{dir.file("bad.dcf"), "line 1, status = 0x411\n"}, {dir.path(), "line 0, status = 0x41\n"}};
+    } cases[] = {
+        {dir.file("bad.dcf"), "cannot load " + dir.file("bad.dcf") + ": line 1: not the expected header line\n"
+                              "line 1, status = 0x411\n"},
+        {dir.path(), "cannot open " + dir.path() + ": Is a directory\nline 0, status = 0x41\n"},
+        {dir.file("missing.dcf"), "cannot open " + dir.file("missing.dcf") + ": No such file or directory\n"
+                                  "line 0, status = 0x41\n"}};
     for (const auto& c : cases) {
         const RunResult r = picture(kMono, c.dcf, "pic.svg");
         EXPECT_EQ(r.exit_status, 1) << c.dcf;

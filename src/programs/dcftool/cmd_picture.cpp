@@ -121,7 +121,7 @@ int cmd_picture(const Args& args) {
     line_number = 0;
     const Status status = options.dcf_file == "-" ? 0 : load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
-        std::printf("%s\n", line_status_text(status).c_str());
+        print_load_status(options.dcf_file, status);
         return 1;
     }
     const PictureFacts facts =
