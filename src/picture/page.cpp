@@ -75,7 +75,8 @@ std::vector<std::string> wrapped(const Page& page, const std::string& text, doub
 double place_label_blocks(Page& page, const std::vector<LabelBlock>& blocks, double top) {
     const double size = page.u(SMALL_SIZE);
     const double line_height = size * LINE_SPACING;
-    const double gap = page.u(8);
+    const double gap = size;  // an em between blocks on one tier: two never read as one
+    const double tier_gap = page.u(8);
     const double most_shift = page.u(MOST_SHIFT);
     std::vector<double> tier_ends;  // the right edge of the last block of each tier
     double bottom = top;
@@ -98,7 +99,7 @@ double place_label_blocks(Page& page, const std::vector<LabelBlock>& blocks, dou
         left = std::max(left, tier_ends[tier] + gap);
         tier_ends[tier] = left + width;
         const double block_height = line_height * static_cast<double>(block.lines.size());
-        const double block_top = top + static_cast<double>(tier) * (block_height + gap);
+        const double block_top = top + static_cast<double>(tier) * (block_height + tier_gap);
         const double middle = left + width / 2;
         if (tier > 0 || block.centre < left || block.centre > left + width) {
             const double elbow = block_top - page.u(2);

@@ -354,5 +354,35 @@ TEST(PictureLayout, NoLabelCoversAnother) {
     }
 }
 
+// Two texts on one row stand at least an em apart, so that neighbouring
+// labels never read as one: the timers of a periodic exposure whose short
+// first timer's label is wider than its dimension, and the segments of a
+// line with a short sync.
+TEST(PictureLayout, TextsOnOneRowStandAnEmApart) {
+    const Settings samples[] = {
+        {{gp::PCK_FREQ, 12272727}, {gp::EXP_SYN_CLK, 1}, {gp::EXP_MD_PERD, 1}, {gp::EXP_OUT_NEG, 1},
+         {gp::EXP_OUT_T0, 1000}, {gp::EXP_OUT_T1, 5000}},
+        {{gp::EXP_SYN_CLK, 1}, {gp::EXP_MD_PERD, 1}, {gp::EXP_OUT_T0, MOST}, {gp::EXP_OUT_T1, 1}},
+        {{gp::VDT_HSYNC, 8}, {gp::VDT_HBPORCH, 16}, {gp::VDT_HACTIVE, 2048}, {gp::VDT_HFPORCH, 8}},
+    };
+    for (const Settings& settings : samples) {
+        for (double width : {400.0, 1000.0, 4000.0}) {
+            const Scene scene = scene_of(picture_facts(described(settings), "cam.dcf"), width);
+            for (const Label& a : scene.labels)
+                for (const Label& b : scene.labels) {
+                    const double em = std::min(a.size, b.size);
+                    if (&a == &b || b.x < a.x || std::abs(a.y - b.y) >= em) continue;
+                    const double a_width = fixed_width(a.text, a.size, a.bold);
+                    const double b_width = fixed_width(b.text, b.size, b.bold);
+                    const double a_right =
+                        a.x + (a.align == Align::centre ? a_width / 2 : a.align == Align::left ? a_width : 0);
+                    const double b_left =
+                        b.x - (b.align == Align::centre ? b_width / 2 : b.align == Align::right ? b_width : 0);
+                    EXPECT_GE(b_left - a_right, em - 1e-9) << a.text << " | " << b.text << " at width " << width;
+                }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dcftool

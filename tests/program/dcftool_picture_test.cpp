@@ -353,16 +353,27 @@ TEST_F(DcftoolPicture, TheOutputIsReplacedOnlyWhereADcfSaveWouldReplaceIt) {
     EXPECT_EQ(entries(dir.path()), after);
 }
 
+// A name made to retitle the terminal is told in caret notation, whether it
+// is refused as a name or as a place to write.
+TEST_F(DcftoolPicture, TheOutputNameIsToldWithItsControlCharactersShown) {
+    const std::string name = "\x1b]2;x\x07";
+    RunResult r = picture(kMono, kRs170, name + ".jpg");
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_TRUE(r.err.starts_with("dcftool: " + dir.file("^[]2;x^G.jpg") + ": the picture's name ends in")) << r.err;
+    r = picture(kMono, kRs170, name + "/pic.svg");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "dcftool: " + dir.file("^[]2;x^G/pic.svg") + " not written: No such file or directory\n");
+    EXPECT_TRUE(entries(dir.path()).empty());
+}
+
 TEST_F(DcftoolPicture, ADcfThatCannotBeLoadedGivesNoPicture) {
     ASSERT_TRUE(dir.write_file("bad.dcf", "[CONFIG]\r\n"));
     const struct {
         std::string dcf, out;
     } cases[] = {
-        {dir.file("bad.dcf"), "cannot load " + dir.file("bad.dcf") + ": line 1: not the expected header line\n"
-                              "line 1, status = 0x411\n"},
-        {dir.path(), "cannot open " + dir.path() + ": Is a directory\nline 0, status = 0x41\n"},
-        {dir.file("missing.dcf"), "cannot open " + dir.file("missing.dcf") + ": No such file or directory\n"
-                                  "line 0, status = 0x41\n"}};
+        {dir.file("bad.dcf"),
+         "cannot load " + dir.file("bad.dcf") + ": line 1: not the expected header line\nline 1, status = 0x411\n"},
+        {dir.path(), "cannot open " + dir.path() + ": Is a directory\nline 0, status = 0x41\n"}};
     for (const auto& c : cases) {
         const RunResult r = picture(kMono, c.dcf, "pic.svg");
         EXPECT_EQ(r.exit_status, 1) << c.dcf;

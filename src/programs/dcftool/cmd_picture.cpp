@@ -16,6 +16,7 @@
 #include "picture/facts.hpp"
 #include "picture/layout.hpp"
 #include "picture_draw.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -62,7 +63,8 @@ bool parse_options(const Args& args, PictureOptions& options) {
     if (positional.size() != 2 || !out_file) return false;
     const std::optional<PictureFormat> format = format_of(*out_file);
     if (!format) {
-        std::fprintf(stderr, "dcftool: %s: the picture's name ends in .svg or .png\n", out_file->c_str());
+        std::fprintf(stderr, "dcftool: %s: the picture's name ends in .svg or .png\n",
+                     ui::visible_text(*out_file).c_str());
         return false;
     }
     options.product_file = positional[0];
@@ -107,7 +109,8 @@ bool write_picture(const std::string& path, const std::string& bytes) {
     ReplacementTarget target;
     const Refusal refusal = find_replacement_target(path, target);
     if (refusal == Refusal::none && replace_file(target, bytes)) return true;
-    std::fprintf(stderr, "dcftool: %s not written: %s\n", path.c_str(), refusal_text(refusal).c_str());
+    std::fprintf(stderr, "dcftool: %s not written: %s\n", ui::visible_text(path).c_str(),
+                 refusal_text(refusal).c_str());
     return false;
 }
 
