@@ -92,8 +92,10 @@ TEST(FormScroll, TheThumbReachesTheTracksEndWithTheView) {
     EXPECT_EQ(fm_proc(0, *scrolling.form), FM_CANCEL);
     ASSERT_EQ(script.looks().size(), 3u);
     auto thumb_row = [&script](std::size_t look) {
-        for (int row = TRACK_TOP; row <= TRACK_BOTTOM; ++row)
-            if (utf8_to_u32(script.looks()[look][static_cast<std::size_t>(row)])[BAR_COL] == U'█') return row;
+        for (int row = TRACK_TOP; row <= TRACK_BOTTOM; ++row) {
+            const std::u32string cells = utf8_to_u32(script.looks()[look][static_cast<std::size_t>(row)]);
+            if (cells.size() > BAR_COL && cells[BAR_COL] == U'█') return row;
+        }
         return -1;
     };
     EXPECT_EQ(thumb_row(0), TRACK_TOP);
