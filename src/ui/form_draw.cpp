@@ -72,7 +72,10 @@ void form_redraw(Form& form) {
         if (item->kind == ItemKind::field) draw_field(form, *item, row);
         else draw_button(form, *item, row);
     }
-    if (form.virtual_rows > 0) window_set_scroll(window, form.top, window_rows(window), form.virtual_rows);
+    // The bar spans the rows the view can reach, so that its thumb is at the
+    // track's end when the form's last rows are in sight.
+    if (form_scrollable(form))
+        window_set_scroll(window, form.top, window_rows(window), form_last_top(form) + window_rows(window));
     form_draw_message(form);
     place_cursor(form);
     screen_refresh();

@@ -24,8 +24,11 @@ TEST(GrabtuneCommandLine, HelpAndVersionPrintAndEndWithoutTheTerminal) {
         EXPECT_EQ(help.exit_status, 0) << help.err;
         EXPECT_TRUE(help.out.starts_with("usage: grabtune [-hwreg]\n")) << help.out;
         for (const char* told : {"-hwreg", "--version", "desktop.vvd", "inf_list.doc", "../share/grabtune",
-                                 "relative to its folder", "$HOME/.config/grabtune.cfg", "Esc followed"})
+                                 "relative to its folder", "$HOME/.config/grabtune.cfg", "$HOME/.local/state/grabtune/",
+                                 "Esc followed"})
             EXPECT_NE(help.out.find(told), std::string::npos) << told;
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
         EXPECT_EQ(help.out.find("\x1b"), std::string::npos);  // no terminal control
         EXPECT_EQ(help.err, "");
     }

@@ -4,12 +4,16 @@
 // under each screen and under the programs Grabtune starts, which get the
 // signal too.
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -284,18 +288,37 @@ TEST(GrabtuneEnding, ATerminalClosedAfterAChangeKeepsTheDescription) {
     EXPECT_NE(shown.out.find("\nCT_AS 0\nCT_LS 1\n"), std::string::npos) << shown.out;
 }
 
+// Whether process `pid` still runs (a zombie has ended).
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t state = line.rfind(") ");
+    return state != std::string::npos && line.compare(state + 2, 1, "Z") != 0;
+}
+
+// Process `pid` has ended, or does within a second.
+::testing::AssertionResult ends(pid_t pid) {
+    for (int i = 0; i < 100 && running(pid); ++i) usleep(10000);
+    if (!running(pid)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "process " << pid << " runs on";
+}
+
 // The shell started from the menu is a script that notes the signal it gets
-// and ends, or one that takes no notice of either.
+// and ends, or one that takes no notice of either: that one is ended, so
+// that it does not run on without the program that started it.
 TEST(GrabtuneEnding, TheShellGetsTheSignalAndOneThatIgnoresItDoesNotKeepTheProgram) {
     const std::string noting =
         "#!/bin/sh\n"
         "trap 'echo HUP > \"$0.got\"; exit 0' HUP\n"
         "trap 'echo TERM > \"$0.got\"; exit 0' TERM\n"
+        "echo $$ > \"$0.pid\"\n"
         "echo child running\n"
         "while :; do sleep 0.05; done\n";
     const std::string ignoring =
         "#!/bin/sh\n"
         "trap '' HUP TERM\n"
+        "echo $$ > \"$0.pid\"\n"
         "echo child running\n"
         "while :; do sleep 0.05; done\n";
     struct Case {
@@ -321,7 +344,37 @@ TEST(GrabtuneEnding, TheShellGetsTheSignalAndOneThatIgnoresItDoesNotKeepTheProgr
         // goes on without it.
         EXPECT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 128 + c.signal_number);
         EXPECT_EQ(d.dir.read_file("child.sh.got"), c.noted);
+        const pid_t child = std::atoi(d.dir.read_file("child.sh.pid").c_str());
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(ends(child));
+        if (running(child)) kill(child, SIGKILL);
     }
+}
+
+// An interactive shell (as $SHELL usually is) takes the terminal's
+// foreground for its own process group and takes no notice of SIGTERM.
+// Started from the user's interactive shell, as usual, the program still
+// ends by the signal: not stopped in the background as it gives the
+// terminal back, nor leaving the shell behind.
+TEST(GrabtuneEnding, AnInteractiveShellThatTookTheTerminalDoesNotKeepTheProgram) {
+    const char* bash = "/bin/bash";
+    if (::access(bash, X_OK) != 0) GTEST_SKIP() << "no " << bash << " to act as an interactive shell";
+    EndingDir d;
+    ASSERT_TRUE(d.dir.write_file(".bashrc",
+                                 "echo $$ > \"$HOME/shell.pid\"\necho $PPID > \"$HOME/grabtune.pid\"\n"
+                                 "PS1='shell ready> '\n"));
+    SessionOptions options = d.options();
+    options.argv = {bash, "--norc", "-i", "-c", "\"$0\"; echo $? > ended", GRABTUNE_BUILD_DIR "/grabtune"};
+    options.env["SHELL"] = bash;
+    TerminalSession term(options);
+    ASSERT_TRUE(open_from_menu(term, "s", "shell ready> "));
+    const pid_t shell = std::atoi(d.dir.read_file("shell.pid").c_str());
+    ASSERT_GT(shell, 0);
+    kill(std::atoi(d.dir.read_file("grabtune.pid").c_str()), SIGTERM);
+    EXPECT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 0);
+    EXPECT_EQ(d.dir.read_file("ended"), "143\n");
+    EXPECT_TRUE(ends(shell));
+    if (running(shell)) kill(shell, SIGKILL);
 }
 
 }  // namespace

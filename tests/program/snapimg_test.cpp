@@ -180,6 +180,39 @@ TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
     EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
 }
 
+// An old frame is replaced as a DCF is: it keeps its mode, its group and,
+// for root, its owner, so that a grab test run by root does not take a
+// user's frame away; one without a write bit is kept.
+TEST_F(Snapimg, AReplacedFrameKeepsItsModeGroupAndOwnerAndAReadOnlyOneIsKept) {
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x40"),
+                                                         "VDT_VACTIVE", "0x10")));
+    ASSERT_TRUE(dir.write_file("cam.pgm", "an old frame"));
+    const bool root = ::geteuid() == 0;
+    // Users and a group that no account has: root may give them all the same.
+    const uid_t owner = root ? 61001 : ::geteuid();
+    const gid_t group = root ? 61010 : ::getegid();
+    ASSERT_EQ(::chown(dir.file("cam.pgm").c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(dir.file("cam.pgm").c_str(), 0640), 0);
+    RunResult r = snapimg({dir.file("cam.dcf")});
+    ASSERT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(dir.read_file("cam.pgm").substr(0, 3), "P5\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.file("cam.pgm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+
+    ASSERT_TRUE(dir.write_file("cam.pgm", "a frame to keep"));
+    ASSERT_EQ(::chmod(dir.file("cam.pgm").c_str(), 0444), 0);
+    r = snapimg({dir.file("cam.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.out.find("snapimg: no test frame: cannot write " + dir.file("cam.pgm") + ": Permission denied\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(dir.read_file("cam.pgm"), "a frame to keep");
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
 // A signal that ends the program while the frame is being written (after its
 // temporary file appeared) waits until the frame is in place: the program
 // then ends by it, and no temporary file is left.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/form.hpp"
+#include "ui/text.hpp"
 #include "ui_script.hpp"
 
 namespace grabtune::ui {
@@ -78,6 +79,28 @@ TEST(FormScroll, TheRowsPastTheLastSelectableOneComeIntoView) {
         EXPECT_TRUE(script.shown(0, "│ " + std::string(c.top < 4 ? "F" : "P") + std::to_string(c.top) + ": "));
         EXPECT_TRUE(script.shown(0, "│ " + std::string(c.top + 3 < 4 ? "F" : "P") + std::to_string(c.top + 3) + ": "));
     }
+}
+
+// The scroll bar's thumb stands for the rows the view can reach: at the
+// track's top at the form's start and at its bottom at the form's end (the
+// empty rows of the virtual area below are no place to scroll to).
+TEST(FormScroll, TheThumbReachesTheTracksEndWithTheView) {
+    constexpr int BAR_COL = 44, TRACK_TOP = 4, TRACK_BOTTOM = 5;  // between the arrows on rows 3 and 6
+    ScrollingForm scrolling;
+    ScreenScript script;
+    script.look().press(key::END).look().press(key::HOME).look().press(key::ESC);
+    EXPECT_EQ(fm_proc(0, *scrolling.form), FM_CANCEL);
+    ASSERT_EQ(script.looks().size(), 3u);
+    auto thumb_row = [&script](std::size_t look) {
+        for (int row = TRACK_TOP; row <= TRACK_BOTTOM; ++row) {
+            const std::u32string cells = utf8_to_u32(script.looks()[look][static_cast<std::size_t>(row)]);
+            if (cells.size() > BAR_COL && cells[BAR_COL] == U'█') return row;
+        }
+        return -1;
+    };
+    EXPECT_EQ(thumb_row(0), TRACK_TOP);
+    EXPECT_EQ(thumb_row(1), TRACK_BOTTOM);
+    EXPECT_EQ(thumb_row(2), TRACK_TOP);
 }
 
 // Without rows the cursor cannot reach, Down and Up wrap as before and Home

@@ -78,12 +78,16 @@ bool write_frame(std::FILE* file, std::uint32_t width, std::uint32_t height) {
 
 // Written beside its place and renamed there whole, the signals that end
 // the program held meanwhile: a frame cut short never stands under the
-// frame's name, and no temporary file is left behind.
+// frame's name, and no temporary file is left behind. An old frame is
+// replaced as a DCF is: only when this user may write it, keeping its mode,
+// group and owner.
 bool write_replacement(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    ReplacementTarget target;
+    if (find_replacement_target(path, target) != Refusal::none) return false;
     EndingSignalsHeld held;
     TempFile temp;
-    if (!open_temp_file(path, new_file_mode(), temp)) return false;
-    if (write_frame(temp.file, width, height)) return commit_temp_file(temp, path);
+    if (!open_temp_file(target, temp)) return false;
+    if (write_frame(temp.file, width, height)) return commit_temp_file(temp, target.path);
     discard_temp_file(temp);
     return false;
 }

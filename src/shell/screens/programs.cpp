@@ -20,8 +20,10 @@ namespace grabtune {
 
 namespace {
 
-// How long a child has to end after an ending signal was passed on to it
-// before the program ends without it.
+// How long a child has to end after an ending signal was passed on to it;
+// one that takes no notice of it (an interactive shell ignores SIGTERM) is
+// killed then, rather than left running without the program that started
+// it.
 constexpr std::chrono::milliseconds CHILD_ENDING_TIME{500};
 
 timespec as_timespec(std::chrono::nanoseconds time) {
@@ -41,7 +43,8 @@ sigset_t child_wait_signals() {
 
 // Waits for `child` (child_wait_signals() blocked) and returns the ending
 // signal (SIGHUP, SIGTERM) that came meanwhile, or before, or 0. That signal
-// goes on to the child, which then has CHILD_ENDING_TIME to end.
+// goes on to the child, which then has CHILD_ENDING_TIME to end before it is
+// killed.
 int wait_for_child(pid_t child, int& status) {
     const sigset_t waited = child_wait_signals();
     int ending = ui::ending_signal();
@@ -64,7 +67,27 @@ int wait_for_child(pid_t child, int& status) {
         }
         if (ending == 0 && (signal_number == SIGHUP || signal_number == SIGTERM)) ending = signal_number;
     }
+    if (deadline && waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
     return ending;
+}
+
+// A child that made its own process group the terminal's foreground (an
+// interactive shell does) and ended without handing it back, killed say,
+// leaves the program in the background, where taking the terminal back
+// would stop it (SIGTTOU). The program takes the foreground back, as a
+// shell does after a job, when it had it before the child.
+void take_back_foreground(bool had_it) {
+    const pid_t group = getpgrp();
+    if (!had_it || tcgetpgrp(STDIN_FILENO) == group) return;
+    struct sigaction ignore {}, old_stop {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGTTOU, &ignore, &old_stop);
+    tcsetpgrp(STDIN_FILENO, group);
+    sigaction(SIGTTOU, &old_stop, nullptr);
 }
 
 }  // namespace
@@ -89,6 +112,7 @@ int run_program(const std::vector<std::string>& argv) {
     const sigset_t waited = child_wait_signals();
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &waited, &previous);
+    const bool foreground = tcgetpgrp(STDIN_FILENO) == getpgrp();
     pid_t child = fork();
     if (child == 0) {
         for (int signal_number : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) std::signal(signal_number, SIG_DFL);
@@ -100,6 +124,7 @@ int run_program(const std::vector<std::string>& argv) {
     }
     int status = -1;
     const int ending = child > 0 ? wait_for_child(child, status) : 0;
+    take_back_foreground(foreground);
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     sigaction(SIGINT, &old_interrupt, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
