@@ -21,11 +21,11 @@
 #include <sstream>
 #include <string>
 
-#include "model/capability_options.hpp"
 #include "camera/validation.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
+#include "model/capability_options.hpp"
 #include "model/product_model.hpp"
 #include "shell/product_list.hpp"
 
@@ -164,7 +164,8 @@ void dcf(const std::string& text) {
         description_has_errors = 0;
         line_number = 0;
         Read read;
-        read.status = stream ? load_dcf(model, *stream, dcf_validation()) : load_dcf(model, scratch_file(), dcf_validation());
+        read.status = stream ? load_dcf(model, *stream, dcf_validation())
+                             : load_dcf(model, scratch_file(), dcf_validation());
         read.lines = line_number;
         read.result = digest(model);
         loaded = model;

@@ -12,7 +12,10 @@
 // form leaves the value sets beneath it exactly as they were before it
 // opened; every text shown fits its item; a committed description passes
 // the full validation, and saved as a DCF and loaded again gives the same
-// values.
+// values. The same commands also run as keys on the terminal's screen
+// runner (on the toolkit without a terminal), and after each command both
+// front ends' sessions must be alike: one procedure for either.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,15 +27,15 @@
 #include <string_view>
 #include <vector>
 
-#include "model/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "model/value_texts.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
+#include "model/capability_options.hpp"
 #include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 #include "ui/input.hpp"
 #include "ui/keys.hpp"
 #include "ui/screen.hpp"
@@ -69,7 +72,8 @@ Setup load_setup(const std::string& product, const std::string& dcf) {
     description_has_errors = 0;
     if (is_error(load_product_info(setup.model, GRABTUNE_DATA_DIR "/" + product + ".inf"))) fail("load " + product);
     set_general_parameter_defaults(setup.model, DefaultsMode::product);
-    if (!dcf.empty() && is_error(load_dcf(setup.model, GRABTUNE_DATA_DIR "/" + dcf, dcf_validation()))) fail("load " + dcf);
+    if (!dcf.empty() && is_error(load_dcf(setup.model, GRABTUNE_DATA_DIR "/" + dcf, dcf_validation())))
+        fail("load " + dcf);
     setup.options = capability_options;
     setup.labels = value_texts;
     setup.has_errors = description_has_errors;
@@ -140,7 +144,8 @@ void check_texts_fit(const EditorSession& session) {
         const std::string* text = session.find_text(display.name);
         if (text == nullptr) continue;
         const std::size_t room = static_cast<std::size_t>(interior - display.col);
-        if (characters(*text) > room || (display.width > 0 && characters(*text) > static_cast<std::size_t>(display.width)))
+        const std::size_t width = display.width > 0 ? static_cast<std::size_t>(display.width) : room;
+        if (characters(*text) > std::min(room, width))
             fail(std::string(form.name) + " display " + display.name + " shows \"" + *text + "\"");
     }
 }
@@ -428,7 +433,8 @@ void TerminalFront::plan(const Command& command, const Step& step) {
     } else if (verb == "set" || verb == "pick") {
         const auto [word, text] = split(command.rest);
         const int item = named_item(session_, word);
-        if (item < 0 || session_.form().items[item].kind != ItemKind::field || session_.top().items[item].skipped) return;
+        if (item < 0 || session_.form().items[item].kind != ItemKind::field || session_.top().items[item].skipped)
+            return;
         if (verb == "pick" && step.chosen < 0) return;
         click(item);
         if (!step.reached) return;  // the field left refused the cursor

@@ -45,7 +45,8 @@ TEST_F(Summary, AcceptStopsAtTheFirstInconsistencyWithItsHint) {
          {" - Error in vertical timings type (vert. timing without vert. sync ?\?\?)",
           std::string(HINT_VIDEO_TIMINGS)}},
         {"no vertical timings with vertical sync", {},
-         {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDT_NOVERT, 1}, {gp::VDT_INTERL, 0}, {gp::VDT_NINTRL, 1}}, summary_item::CAMERA_TYPE,
+         {{gp::CT_AS, 0}, {gp::CT_LS, 1}, {gp::VDT_NOVERT, 1}, {gp::VDT_INTERL, 0}, {gp::VDT_NINTRL, 1}},
+         summary_item::CAMERA_TYPE,
          {" - Error in vertical timings type (no vert. timings with vert. sync ?\?\?)",
           std::string(HINT_VIDEO_TIMINGS)}},
         {"a timing rule", {}, {{gp::VDT_HACTIVE, 0}}, summary_item::CAMERA_TYPE, {"", std::string(HINT_VIDEO_TIMINGS)}},
@@ -178,8 +179,9 @@ TEST(SummaryAccept, CommitsNoDescriptionTheValidationRefuses) {
                 EditorDriver probe(shipped(product), form);
                 const std::optional<Rows> rows = probe.rows(item);
                 for (int row = 0; rows && row < static_cast<int>(rows->size()); ++row) {
-                    SCOPED_TRACE(product + " " + form_definition(form).name + " " + form_definition(form).items[item].name +
-                                 " row " + std::to_string(row));
+                    const FormDefinition& definition = form_definition(form);
+                    SCOPED_TRACE(product + " " + definition.name + " " + definition.items[item].name + " row " +
+                                 std::to_string(row));
                     EditorDriver editor(shipped(product), form);
                     if (!editor.pick(item, row).accepted || !editor.accept().accepted) continue;
                     if (!editor.accept().accepted) continue;

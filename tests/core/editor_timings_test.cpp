@@ -387,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(PixelClock, TimingsField, ::testing::Values(
               true, {}, {{gp::PCK_FREQ, 51200000}, {gp::VDC_ALT_GRAB, 1}}, "A", {AFTER_ACTIVE_DURATION}},
     FieldCase{"an active timing back within the limits: normal grab", HIGH_SPEED, {{gp::VDC_ALT_GRAB, 1}},
               ACTIVE_PCLK, "500", true, {},
-              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}, "A", {AFTER_ACTIVE_COUNT}}));  // 51.2 is stored just above itself
+              {{gp::PCK_FREQ, 9765624}, {gp::VDC_ALT_GRAB, 0}}, "A",
+              {AFTER_ACTIVE_COUNT}}));  // 51.2 is stored just above itself
 
 // The PLL makes the pixel clock from the camera's synchronisation: 20 to
 // 80 MHz, divided by up to 8.
@@ -397,7 +398,8 @@ const Changes NO_CLOCK_EXCHANGED = {{gp::PCK_CAM_GEN, 0}, {gp::PCK_CAM_XCHG, 0}}
 
 INSTANTIATE_TEST_SUITE_P(PllLimits, TimingsField, ::testing::Values(
     FieldCase{"a pixel clock the PLL makes four times over", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "6000000",
-              true, {}, {{gp::PCK_FREQ, 6000000}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}, "B", {AFTER_PIXEL_CLOCK}},
+              true, {}, {{gp::PCK_FREQ, 6000000}, {gp::PCK_INTDVED, 1}, {gp::PCK_INTDIVF, 2}}, "B",
+              {AFTER_PIXEL_CLOCK}},
     FieldCase{"a pixel clock too low for the PLL", PLL, NO_CLOCK_EXCHANGED, PIXEL_CLOCK, "2000000", false,
               {"Pixel clk freq. used is too low for the PLL limitation."},
               {{gp::PCK_FREQ, 2000000}, {gp::PCK_INTDVED, 0}, {gp::PCK_INTDIVF, 0}}, "B"},

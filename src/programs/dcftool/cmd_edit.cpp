@@ -189,7 +189,8 @@ void ScriptRunner::print_values() {
 int ScriptRunner::open_form(const std::string& name, int line_number) {
     const std::optional<FormId> id = find_form(name);
     const std::optional<Outcome> opened = id ? session_.open(*id) : std::nullopt;
-    if (!opened) return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
+    if (!opened)
+        return usage_error(line_number, "form " + std::string(session_.form().name) + " opens no form " + name);
     note(*opened);
     return 0;
 }
