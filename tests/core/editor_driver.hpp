@@ -101,9 +101,12 @@ public:
 
     // Types `typed` into the item and leaves it; `answers` (when given)
     // answer the questions it asks, and only those are recorded in `asked`.
+    // The field the cursor comes from is expected to let it go.
     Outcome set(int item, const std::string& typed, const std::string& answers = "") {
         answer(answers);
-        return session.type(item, typed);
+        const Outcome outcome = session.type(item, typed);
+        EXPECT_EQ(outcome.item, item) << "the field before item " << item << " kept the cursor";
+        return outcome;
     }
     Outcome set(const char* name, const std::string& typed) { return set(item(name), typed); }
     // The item takes the text without refusal or message.

@@ -234,8 +234,9 @@ TEST(SessionVerbs, ItemsTheCursorCannotReachAreRefusedWithoutAMessage) {
     EditorDriver editor;
     editor.open(in_code({}));
     const int button = summary_item::VIDEO_SIGNAL;
-    EXPECT_EQ(editor.set(button, "x").messages, Messages{});
-    EXPECT_FALSE(editor.set(button, "x").accepted);
+    const Outcome typed = editor.session.type(button, "x");
+    EXPECT_FALSE(typed.accepted);
+    EXPECT_EQ(typed.messages, Messages{});
     EXPECT_FALSE(editor.pick(button, 0).accepted);
     EXPECT_FALSE(editor.session.press(summary_item::CAMERA_TYPE).accepted);
     EXPECT_EQ(editor.session.form().id, FormId::summary);
@@ -243,7 +244,7 @@ TEST(SessionVerbs, ItemsTheCursorCannotReachAreRefusedWithoutAMessage) {
     const int trigger = editor.item("trigger_type");
     ASSERT_TRUE(editor.skipped(trigger));
     const int cursor = editor.session.top().current;
-    for (const Outcome& refused : {editor.set(trigger, "software"), editor.session.move_to(trigger),
+    for (const Outcome& refused : {editor.session.type(trigger, "software"), editor.session.move_to(trigger),
                                    editor.pick(trigger, 0)}) {
         EXPECT_FALSE(refused.accepted);
         EXPECT_EQ(refused.messages, Messages{});

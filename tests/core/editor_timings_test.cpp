@@ -210,7 +210,7 @@ TEST_F(TimingsForm, StandardListOffersRs330OnlyWhereSupportedAtItsOwnPlace) {
 // again leaves the timings alone, picking it again applies it anew.
 TEST_F(TimingsForm, StandardAppliesWhenPickedEvenIfShownButNotWhenRetyped) {
     open();
-    pick(STANDARD, 0);
+    ASSERT_TRUE(pick(STANDARD, 0).accepted);
     EXPECT_TRUE(set(ACTIVE_PCLK, "520", "B").accepted);
     EXPECT_EQ(text(STANDARD), "RS-170A compatible");
     EXPECT_TRUE(set(STANDARD, "rs-170a compatible").accepted);
@@ -236,7 +236,7 @@ class TimingsHandChange : public TimingsForm, public ::testing::WithParamInterfa
 TEST_P(TimingsHandChange, ClearsTheStandardExceptTheActiveCount) {
     const ClearCase& c = GetParam();
     open();
-    pick(STANDARD, 0);
+    ASSERT_TRUE(pick(STANDARD, 0).accepted);
     EXPECT_TRUE(set(c.item, c.text, c.answers).accepted) << ::testing::PrintToString(session.top().items[c.item].text);
     EXPECT_EQ(text(STANDARD), c.keeps_standard ? "RS-170A compatible" : "non-standard");
     EXPECT_EQ(value(gp::VDT_STD_170), c.keeps_standard ? 1u : 0u);
