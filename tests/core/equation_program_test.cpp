@@ -63,7 +63,7 @@ TEST(EquationProgram, DeepGroupsGiveTheStatusOfTheText) {
         for (int i = 0; i < depth; ++i) text += " + ( 2";
         for (int i = 0; i < depth; ++i) text += " )";
         auto program = compile_equation(text);
-        EXPECT_EQ(program->steps.empty(), depth > EQ_FAST_DEPTH);  // run on the fast path
+        EXPECT_EQ(!program->in_step_form(), depth > EQ_FAST_DEPTH);  // run on the fast path
         std::uint32_t from_text = 0, from_program = 0;
         Status text_status = evaluate_equation(values, text, 0, from_text);
         EXPECT_EQ(evaluate_program(values, *program, 0, from_program), text_status);
@@ -121,8 +121,8 @@ TEST(EquationText, GivesBackTheTextItWasSet) {
         EquationText equation = text;
         EXPECT_EQ(equation.value(), text);
         const EquationProgram* program = equation.program();
-        EXPECT_EQ(program == nullptr || !program->spelled_back, row.kept);
-        if (program && program->spelled_back) {
+        EXPECT_EQ(program == nullptr || !program->spelled_back(), row.kept);
+        if (program && program->spelled_back()) {
             EXPECT_EQ(spell_equation(*program), text);
         }
     }
