@@ -63,27 +63,6 @@ int slot_of(int code) {
 
 bool is_operand(int code) { return code < EQ_OPERATOR_CODE || code == EQ_LITERAL_CODE; }
 
-bool is_well_formed(const std::vector<std::uint8_t>& codes) {
-    int depth = 0;
-    bool wants_operand = true;
-    for (int code : codes) {
-        if (wants_operand) {
-            if (is_operand(code)) {
-                wants_operand = false;
-            } else if (code != OPEN_CODE || ++depth > EQ_FAST_DEPTH) {
-                return false;
-            }
-        } else if (code == CLOSE_CODE) {
-            if (depth-- == 0) return false;
-        } else if (slot_of(code) != 0) {
-            wants_operand = true;
-        } else {
-            return false;
-        }
-    }
-    return !wants_operand && depth == 0;
-}
-
 // A negative zero stays a literal: the byte could not give it back.
 bool is_small(double value) {
     return value >= 0 && value <= 255 && std::trunc(value) == value && !std::signbit(value);
@@ -114,41 +93,54 @@ bool apply(double& accumulator, double right) {
 
 }  // namespace
 
+// Checks the shape as it goes, in the one pass that writes the steps.
 bool convert_to_steps(const EquationTokens& tokens, std::vector<std::uint8_t>& steps,
                       std::vector<double>& literals) {
     literals.clear();
     const std::vector<std::uint8_t>& codes = tokens.codes;
-    if (!is_well_formed(codes)) return false;
-    steps.resize(2 * codes.size());  // no token takes more than two bytes
+    const std::size_t count = codes.size();
+    steps.resize(2 * count);  // no token takes more than two bytes
     std::uint8_t* step = steps.data();
     std::size_t literal = 0;
-    auto literal_of = [&](int code) { return code == EQ_LITERAL_CODE ? tokens.literals[literal++] : 0.0; };
+    auto put = [&](int base, int slot, int code) {
+        const double value = code == EQ_LITERAL_CODE ? tokens.literals[literal++] : 0.0;
+        step = put_operand(step, base, slot, code, value, literals);
+    };
+    int depth = 0;
+    bool wants_operand = true;
     int slot = FIRST_SLOT;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
+    for (std::size_t at = 0; at < count; ++at) {
         const int code = codes[at];
-        if (code == OPEN_CODE) {
-            // Well-formed: an operand or another "(" follows.
-            const int first = codes[at + 1];
-            if (first == OPEN_CODE) {
+        if (wants_operand) {
+            if (is_operand(code)) {
+                put(OPERAND_STEP, slot, code);
+            } else if (code != OPEN_CODE || ++depth > EQ_FAST_DEPTH || at + 1 == count) {
+                return false;
+            } else if (codes[at + 1] == OPEN_CODE) {
                 *step++ = static_cast<std::uint8_t>(OPEN_GROUP_STEP + slot);
+                slot = FIRST_SLOT;
+                continue;  // the next "(" is the group's first operand
+            } else if (is_operand(codes[at + 1])) {
+                put(OPEN_STEP, slot, codes[++at]);
             } else {
-                step = put_operand(step, OPEN_STEP, slot, first, literal_of(first), literals);
-                ++at;
+                return false;
             }
+            wants_operand = false;
             slot = FIRST_SLOT;
         } else if (code == CLOSE_CODE) {
             int run = 1;
-            while (run < CLOSE_RUN && at + 1 < codes.size() && codes[at + 1] == CLOSE_CODE) ++run, ++at;
+            while (run < CLOSE_RUN && at + 1 < count && codes[at + 1] == CLOSE_CODE) ++run, ++at;
+            depth -= run;
+            if (depth < 0) return false;
             *step++ = static_cast<std::uint8_t>(CLOSE_STEP + run);
-        } else if (is_operand(code)) {
-            step = put_operand(step, OPERAND_STEP, slot, code, literal_of(code), literals);
-            slot = FIRST_SLOT;
+        } else if ((slot = slot_of(code)) != 0) {
+            wants_operand = true;
         } else {
-            slot = slot_of(code);
+            return false;
         }
     }
     steps.resize(static_cast<std::size_t>(step - steps.data()));
-    return true;
+    return !wants_operand && depth == 0;
 }
 
 EquationTokens token_form(const EquationProgram& program) {
