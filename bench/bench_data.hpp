@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "product_generator.hpp"
 
 namespace grabtune::bench {

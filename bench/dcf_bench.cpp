@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "bench_data.hpp"
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
 #include "registers/compute.hpp"
 
@@ -54,7 +55,7 @@ void BM_LoadDcf(benchmark::State& state, const char* name) {
     const std::string path = save_path(false, std::string("load_") + name + ".dcf");
     make_dcf(model, path);
     for (auto _ : state)
-        if (is_error(load_dcf(model, path))) state.SkipWithError("the DCF does not load");
+        if (is_error(load_dcf(model, path, dcf_validation()))) state.SkipWithError("the DCF does not load");
 }
 
 // Argument: 1 to save in memory, 0 on disk.
@@ -80,7 +81,7 @@ void BM_SaveDcf_Replace(benchmark::State& state, const char* name) {
 void load_compute_save(benchmark::State& state, ProductModel& model, const std::string& path) {
     const ConfirmCallback overwrite_all = [](const ConfirmRequest&) { return 'a'; };
     for (auto _ : state) {
-        Status status = load_dcf(model, path);
+        Status status = load_dcf(model, path, dcf_validation());
         if (description_has_errors) state.SkipWithError("the description has errors");
         status |= compute_registers(model, overwrite_all).status & COMPUTE_PROBLEM_MASK;
         status |= save_dcf(model, path);
@@ -122,7 +123,7 @@ void BM_SaveFloor(benchmark::State& state, const char* product_name, const char*
     std::filesystem::copy_file(data_path(std::string(dcf) + ".dcf"), target,
                                std::filesystem::copy_options::overwrite_existing);
     ProductModel model = product(product_name);
-    if (is_error(load_dcf(model, target))) std::abort();
+    if (is_error(load_dcf(model, target, dcf_validation()))) std::abort();
     description_has_errors = 0;
     compute_registers(model, [](const ConfirmRequest&) { return 'a'; });
     if (is_error(save_dcf(model, target))) std::abort();

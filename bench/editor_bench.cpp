@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_data.hpp"
+#include "camera/validation.hpp"
 #include "editor/session.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/timings_form.hpp"
@@ -15,7 +16,7 @@ namespace {
 ProductModel sample_model(const std::string& product, const std::string& dcf, benchmark::State& state) {
     ProductModel model = load_product(data_path(product));
     line_number = 0;
-    if (is_error(load_dcf(model, data_path(dcf)))) state.SkipWithError("the sample DCF");
+    if (is_error(load_dcf(model, data_path(dcf), dcf_validation()))) state.SkipWithError("the sample DCF");
     return model;
 }
 

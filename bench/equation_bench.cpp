@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_data.hpp"
-#include "registers/equation.hpp"
+#include "model/equation.hpp"
 
 namespace grabtune::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune::bench {
 

@@ -9,10 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "registers/compute.hpp"
 
 using namespace grabtune;
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     ProductModel model = shipped_product();
     std::istringstream load_stream(text);
-    if (!is_error(load_dcf(model, load_stream))) {
+    if (!is_error(load_dcf(model, load_stream, dcf_validation()))) {
         description_has_errors = 0;  // compute whatever the values
         compute_registers(model, [](const ConfirmRequest&) { return 'a'; });
     }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/product_model.hpp"
-#include "registers/equation.hpp"
-#include "registers/equation_program.hpp"
+#include "model/equation.hpp"
+#include "model/equation_program.hpp"
+#include "model/product_model.hpp"
 
 using namespace grabtune;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/hex_field.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/hex_field.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 using namespace grabtune;
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "camera/general_parameters.hpp"
 #include "camera/validation.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 #include "registers/compute.hpp"
 
 using namespace grabtune;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/product_list.hpp"
 
 using namespace grabtune;

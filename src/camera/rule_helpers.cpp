@@ -1,7 +1,7 @@
 #include "camera/rule_helpers.hpp"
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

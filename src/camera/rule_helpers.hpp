@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
-#include "files/status.hpp"
+#include "model/general_parameters.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

@@ -1,7 +1,7 @@
 // Analog video levels, swing and the selected gain, indices 192..204.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

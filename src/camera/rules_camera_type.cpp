@@ -1,6 +1,6 @@
 // Rules of the match flag and the camera type flags (exactly one is set).
-#include "camera/capability_options.hpp"
 #include "camera/rules_video.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -2,9 +2,9 @@
 // indices 128..157.
 #include <iterator>
 
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,8 +1,8 @@
 // Exposure trigger format, exposure delay and timers, exposure output format,
 // indices 158..168.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // Grab mode, hardware trigger, start field and activation mode, indices
 // 169..191, and what the activation modes allow of the exposure.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_exposure_grab.hpp"
 #include "camera/validation.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -4,10 +4,10 @@
 // Factors and products are taken in 64 bits: an exponent of 32 or more is a
 // factor beyond every 32-bit limit, never 0, and a product beyond 32 bits is
 // an impossible clock, not a small one.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_pixel_clock.hpp"
 #include "camera/validation.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // Rules of the electrical format and edge of the input and output clocks:
 // each pair (TTL or RS-422, positive or negative) holds exactly one flag when
 // the clock is used, and never two.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_pixel_clock.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

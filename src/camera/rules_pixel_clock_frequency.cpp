@@ -1,7 +1,7 @@
 // Rule of the pixel clock frequency: the digitizer's normal or high speed
 // limits, then the limits for the video kind.
-#include "camera/capability_options.hpp"
 #include "camera/rules_pixel_clock.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // Rules of where the pixel clock comes from and goes to, of the derived
 // flags PCK_USE_OUT and PCK_CAM_XCHG, and whether the digitizer can drive an
 // output clock with the current video signal.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_pixel_clock.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // Electrical format and polarity of the digital sync signals, indices 97..104
 // (hsync), 107..114 (vsync) and 117..124 (csync).
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_sync.hpp"
 #include "camera/rules_sync_signals.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

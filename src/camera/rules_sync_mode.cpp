@@ -1,8 +1,8 @@
 // Synchronisation kind (digital or analog), the camera's roles, the sync
 // mode, external vsync, block synchronisation and the analog sync kind.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_sync.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

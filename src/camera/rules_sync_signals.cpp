@@ -2,8 +2,8 @@
 // and the mode's use of each signal.
 #include "camera/rules_sync_signals.hpp"
 
-#include "camera/capability_options.hpp"
 #include "camera/rules_sync.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

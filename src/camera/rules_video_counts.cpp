@@ -1,9 +1,9 @@
 // Rules of the horizontal counts (pixel clocks) and the vertical counts
 // (lines): maximum, minima, clamp duration, multiples and the totals.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_video.hpp"
 #include "camera/video_count_limits.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

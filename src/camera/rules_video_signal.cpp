@@ -1,8 +1,8 @@
 // Rules of the video signal: its kind (exactly one), the digital format and
 // data width, the acquisition options and the input numbers.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_video.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 // Rules of the video timing flags: video standard (at most one), no vertical
 // timing, interlace (exactly one of two), serration and equalization pulses,
 // and the clamp position.
-#include "camera/capability_options.hpp"
 #include "camera/rule_groups.hpp"
 #include "camera/rules_video.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

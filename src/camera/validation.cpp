@@ -1,5 +1,7 @@
 #include "camera/validation.hpp"
 
+#include "model/product_model.hpp"
+
 namespace grabtune {
 
 namespace {
@@ -34,6 +36,15 @@ ValidationOutcome validate_description(const ProductModel& model, const ValueSet
     // Out of memory: the messages gathered so far are not shown.
     if (outcome.status == ST_NO_MEMORY) outcome.report.clear();
     return outcome;
+}
+
+std::function<void(ProductModel&)> dcf_validation(DcfValidationHooks hooks) {
+    return [hooks = std::move(hooks)](ProductModel& model) {
+        const ValidationOutcome outcome =
+            validate_description(model, model.general_parameters, hooks.progress);
+        description_has_errors = outcome.count > 0 ? 1 : 0;
+        if (hooks.finished) hooks.finished(outcome);
+    };
 }
 
 }  // namespace grabtune

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
-#include "files/status.hpp"
+#include "model/general_parameters.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 
@@ -44,5 +44,21 @@ using ProgressSink = std::function<void(std::string_view)>;
 
 ValidationOutcome validate_description(const ProductModel& model, const ValueSet& values,
                                        const ProgressSink& progress = {});
+
+// How the validation that follows a DCF load reaches the screen. Both may be
+// empty; the terminal program connects them to the dialog's message line
+// and to the report window.
+struct DcfValidationHooks {
+    // Progress texts for the form's message line ("Validating ...", " ").
+    ProgressSink progress;
+    // Called once after the validation of a committed load, whatever its
+    // count; shows the report when count > 0, or the memory message when
+    // status is 0x00000081.
+    std::function<void(const ValidationOutcome&)> finished;
+};
+
+// The check to hand a DCF load (load_dcf): validates the loaded description,
+// sets description_has_errors and tells `hooks` the outcome.
+std::function<void(ProductModel&)> dcf_validation(DcfValidationHooks hooks = {});
 
 }  // namespace grabtune

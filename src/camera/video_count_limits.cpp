@@ -1,6 +1,6 @@
 #include "camera/video_count_limits.hpp"
 
-#include "camera/capability_options.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "camera/capability_options.hpp"
 #include "camera/validation.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/session.hpp"
 #include "editor/value_text_slots.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
-std::string_view edgp_message_text(int code, std::string_view text) {
+std::string_view message_text(int code, std::string_view text) {
     switch (code) {
         case EDGP_INVALID_VALUE: return EDGP_INVALID_VALUE_TEXT;
         case EDGP_NOT_SUPPORTED: return EDGP_NOT_SUPPORTED_TEXT;
@@ -124,8 +124,8 @@ bool parse_number_auto(std::string_view text, std::uint32_t& value) {
     return true;
 }
 
-int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs) {
-    if (mode == 1)
+bool edgp_check_choice(EditorSession& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs) {
+    if (mode == CheckMode::flags)
         for (const ChoicePair& pair : pairs)
             if (pair.index != EDGP_NONE) values[pair.index].value = 0;
     const std::string text(trim_blanks(session.item_text(session.top().current)));
@@ -135,50 +135,37 @@ int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::s
             match = &pair;
             break;
         }
-    // "unused" sets nothing (a mode 1 group stays cleared); the rule still
+    // "unused" sets nothing (a group of flags stays cleared); the rule still
     // judges what that leaves.
     if (match == nullptr && !is_unused_text(text)) {
         session.message(EDGP_INVALID_VALUE);
-        return 0;
+        return false;
     }
     if (match != nullptr && match->index != EDGP_NONE) {
-        if (mode == 1) {
+        if (mode == CheckMode::flags) {
             values[match->index].value = 1;
-        } else if (mode == 2) {
+        } else if (mode == CheckMode::position) {
             values[match->index].value = static_cast<std::uint32_t>(match - pairs.data());
         } else {
             session.message(EDGP_GIVEN_TEXT, EDGP_BAD_MODE_TEXT);
-            return 0;
+            return false;
         }
     }
-    // Mode 1 checks the group's flags in turn up to the first that reports;
-    // mode 2 its one parameter.
+    // A group of flags is checked flag by flag up to the first that reports;
+    // a position its one parameter.
     for (const ChoicePair& pair : pairs) {
         if (pair.index == EDGP_NONE) continue;
         bool reported = false;
-        if (!rule_passes(session, pair.index, values, reported)) return 0;
-        if (reported || mode != 1) break;
-    }
-    return 1;
-}
-
-bool edgp_check_yes_no(EditorSession& session, int item, int& flag) {
-    const std::string_view text = trim_blanks(session.item_text(item));
-    if (equals_ignoring_case(text, value_texts[vt::YES])) {
-        flag = 1;
-    } else if (equals_ignoring_case(text, value_texts[vt::NO])) {
-        flag = 0;
-    } else {
-        session.message(EDGP_INVALID_VALUE);
-        return false;
+        if (!rule_passes(session, pair.index, values, reported)) return false;
+        if (reported || mode != CheckMode::flags) break;
     }
     return true;
 }
 
-int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer) {
+bool edgp_check_number(EditorSession& session, int param, NumberKind kind, std::string* buffer) {
     const std::string& text = session.item_text(session.top().current);
     bool accepted = true;
-    if (kind == EDGP_NUMBER_TEXT) {
+    if (kind == NumberKind::text) {
         // A number followed by other characters stays stored and is refused;
         // one past 32 bits is refused without storing a wrapped value.
         const std::string_view number = trim_blanks(text);
@@ -186,63 +173,37 @@ int edgp_check_number(EditorSession& session, int param, int kind, std::string* 
         const int taken = number_prefix_auto(number, value);
         if (taken > 0) session.form_copy[param].value = value;
         accepted = whole_number(taken, number);
-    } else if (kind == EDGP_NUMBER_BOUND) {
+    } else if (kind == NumberKind::bound) {
         accepted = parse_number_decimal(text, session.form_copy[param].value);
     } else if (buffer != nullptr) {
         *buffer = text;
     }
     if (!accepted) session.message(EDGP_INVALID_VALUE);
-    if (!accepted || param == EDGP_NONE) return accepted ? 1 : 0;
+    if (!accepted || param == EDGP_NONE) return accepted;
+    return edgp_check_param(session, param, session.form_copy);
+}
+
+bool edgp_check_param(EditorSession& session, int param, const ValueSet& values) {
     bool reported = false;
-    return rule_passes(session, param, session.form_copy, reported) ? 1 : 0;
+    return rule_passes(session, param, values, reported);
 }
 
-int edgp_check_param(EditorSession& session, int param, const ValueSet& values) {
-    bool reported = false;
-    return rule_passes(session, param, values, reported) ? 1 : 0;
-}
-
-std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise) {
-    for (const ChoicePair& flag : flags)
-        if (values[flag.index].value == 1) return value_texts[flag.text];
-    return value_texts[otherwise];
-}
-
-int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint) {
-    if (edgp_check_param(session, param, values)) return 1;
-    session.message(EDGP_GIVEN_TEXT, hint);
-    return 0;
-}
-
-ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs) {
+ChoiceRows edgp_choice_list(ListFilter filter, std::span<const ChoicePair> pairs) {
     ChoiceRows list;
     for (const ChoicePair& pair : pairs)
-        if (filter != 1 || pair.index == EDGP_NONE || option_available(pair.index))
+        if (filter == ListFilter::all || pair.index == EDGP_NONE || option_available(pair.index))
             list.rows.push_back(value_texts[pair.text]);
     return list;
 }
 
-int edgp_division_exponent(EditorSession& session, std::uint32_t largest_factor) {
-    for (int k = 0; k < 8; ++k)
-        if (largest_factor == (1u << k)) return k;
-    session.message(EDGP_GIVEN_TEXT, EDGP_DIVISION_LIST_TEXT);
-    return -1;
-}
-
-std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags) {
-    if (applies) return edgp_flag_text(values, flags, vt::UNKNOWN);
-    for (const ChoicePair& flag : flags) values[flag.index].value = 0;
-    return value_texts[vt::UNUSED];
-}
-
-int edgp_format_frequency(double hz, std::string& text) {
+bool edgp_format_frequency(double hz, std::string& text) {
     if (!std::isfinite(hz)) {
         text = "** overflow **";
-        return 0;
+        return false;
     }
     if (hz < 0.1) {
         text = "0.0000 Hz";
-        return 1;
+        return true;
     }
     char scientific[32];
     std::snprintf(scientific, sizeof scientific, "%.4e", hz);  // "2.5000e+07"
@@ -257,16 +218,10 @@ int edgp_format_frequency(double hz, std::string& text) {
     static const char* const units[] = {" Hz", " KHz", " MHz", " GHz"};
     if (q < 0 || q > 3) {
         text = "** overflow **";
-        return 0;
+        return false;
     }
     text = digits.substr(0, r) + "." + digits.substr(r) + units[q];
-    return 1;
-}
-
-std::string edgp_frequency_text(double hz) {
-    std::string text;
-    edgp_format_frequency(hz, text);
-    return text;
+    return true;
 }
 
 }  // namespace grabtune

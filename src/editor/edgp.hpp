@@ -4,13 +4,13 @@
 // frequency display. Messages go to the session (edgp_message's codes).
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 
@@ -29,19 +29,16 @@ inline constexpr std::string_view EDGP_BAD_MODE_TEXT =
     "Internal error: edgp choice list, bad function parameter value.";
 inline constexpr std::string_view EDGP_DIVISION_LIST_TEXT = "Internal error: edgp chlist I/O clock freq not supported.";
 
+// Hints after a rule of another form's parameter failed.
+inline constexpr std::string_view HINT_VIDEO_TIMINGS = "Select the Video timings menu to correct the error";
+inline constexpr std::string_view HINT_SYNCHRONISATION = "Select the Synchronisation menu to correct the error";
+inline constexpr std::string_view HINT_PIXEL_CLOCK = "Select the Pixel clock menu to correct the error";
+inline constexpr std::string_view HINT_DIGITAL_SIGNAL =
+    "Select the Digital signal characteristic menu to correct the error";
+
 // The text a code shows: its fixed text, `text` for EDGP_GIVEN_TEXT, and
 // nothing for any other code.
-std::string_view edgp_message_text(int code, std::string_view text);
-
-// Index -1 in a pair: no parameter (validation) or always offered (lists).
-inline constexpr int EDGP_NONE = -1;
-
-// A validation pair (parameter, value-text slot) or a list pair (capability
-// option, value-text slot).
-struct ChoicePair {
-    int index = EDGP_NONE;
-    int text = 0;
-};
+std::string_view message_text(int code, std::string_view text);
 
 // Copies between the value sets.
 void edgp_open_summary(EditorSession& session);   // description -> editor copy
@@ -50,60 +47,33 @@ void edgp_open_form(EditorSession& session);      // editor copy -> form copy
 // Form copy -> editor copy, then the summary's texts are rebuilt.
 void edgp_commit_form(EditorSession& session);
 
-// The choice check of the current field's text: 1 accepts, 0 refuses.
-// Mode 1: each pair's parameter is a 0/1 flag of one group, the matching
-// text sets its own; mode 2: all pairs name one parameter, which receives
-// the matching pair's position.
-int edgp_check_choice(EditorSession& session, ValueSet& values, int mode, std::span<const ChoicePair> pairs);
+// The choice check of the current field's text against `pairs` (CheckMode
+// says what the match sets), then the rule of what it set: true accepts.
+bool edgp_check_choice(EditorSession& session, ValueSet& values, CheckMode mode, std::span<const ChoicePair> pairs);
 
-// A yes/no field that sets a flag the editor keeps for itself (no
-// parameter, so no rule): 1 for "yes", 0 for "no"; any other text is refused
-// and leaves the flag as it was.
-bool edgp_check_yes_no(EditorSession& session, int item, int& flag);
-
-// Number kinds of edgp_check_number.
-inline constexpr int EDGP_NUMBER_TEXT = 1;    // the field's text, any base ("0x", leading 0)
-inline constexpr int EDGP_NUMBER_COPY = 2;    // the text copied to `buffer`
-inline constexpr int EDGP_NUMBER_BOUND = 3;   // the field bound to the parameter: decimal
+// What edgp_check_number reads from the current field.
+enum class NumberKind {
+    text = 1,   // the field's text, any base ("0x", leading 0)
+    copy = 2,   // the text copied to `buffer`
+    bound = 3,  // the field bound to the parameter: decimal
+};
 
 // The number check of the current field into the form copy's `param`
-// (EDGP_NONE: no rule check; kind 2 only), then the parameter's rule.
-int edgp_check_number(EditorSession& session, int param, int kind, std::string* buffer = nullptr);
+// (EDGP_NONE: no rule check; NumberKind::copy only), then the parameter's
+// rule: true accepts.
+bool edgp_check_number(EditorSession& session, int param, NumberKind kind, std::string* buffer = nullptr);
 
-// The rule of one parameter on `values`: 1 when it finds nothing; 0 after
-// showing what it found as one message. Out of memory: message 4 and 1.
-int edgp_check_param(EditorSession& session, int param, const ValueSet& values);
+// The rule of one parameter on `values`: true when it finds nothing; false
+// after showing what it found as one message. Out of memory: message 4 and
+// true.
+bool edgp_check_param(EditorSession& session, int param, const ValueSet& values);
 
-// Whether a 0/1 flag parameter is set.
-inline bool flag_set(const ValueSet& values, int param) { return values[param].value == 1; }
-
-// The display rule of a group of 0/1 flags: the value text of the first
-// pair whose parameter is 1, else the text of slot `otherwise`.
-std::string edgp_flag_text(const ValueSet& values, std::span<const ChoicePair> flags, int otherwise);
-
-// The rule of `param` on `values`; when it fails, `hint` (the menu where it
-// is corrected) follows the rule's own text. 1 when the rule passes.
-int edgp_check_param_hint(EditorSession& session, int param, const ValueSet& values, std::string_view hint);
-
-// The rows of a field's list: filter 1 offers the pairs whose capability
-// option is available (and those of option -1), filter 0 every pair; in
-// pair order.
-ChoiceRows edgp_choice_list(int filter, std::span<const ChoicePair> pairs);
-
-// The exponent (0 to 7) of a product's largest clock division factor for
-// the lists of factors 1 to 128; a factor that is no such power of two
-// shows EDGP_DIVISION_LIST_TEXT and gives -1 (no list).
-int edgp_division_exponent(EditorSession& session, std::uint32_t largest_factor);
-
-// A group that may not apply: while it applies, its flag text ("unknown"
-// when no flag is set); otherwise every flag is set to 0 and it shows
-// "unused".
-std::string edgp_group_text(ValueSet& values, bool applies, std::span<const ChoicePair> flags);
+// The rows of a field's list, in pair order, as the filter says.
+ChoiceRows edgp_choice_list(ListFilter filter, std::span<const ChoicePair> pairs);
 
 // A frequency in hertz as five significant digits and its unit ("25.000 MHz");
-// returns 1, or 0 for "** overflow **". Below 0.1 Hz: "0.0000 Hz".
-int edgp_format_frequency(double hz, std::string& text);
-std::string edgp_frequency_text(double hz);
+// false for "** overflow **". Below 0.1 Hz: "0.0000 Hz".
+bool edgp_format_frequency(double hz, std::string& text);
 
 // Whether a text reads "unused", ignoring case.
 bool is_unused_text(std::string_view text);
@@ -112,16 +82,5 @@ bool equals_ignoring_case(std::string_view a, std::string_view b);
 // digits, characters after the number or a value above 4294967295.
 bool parse_number_auto(std::string_view text, std::uint32_t& value);
 bool parse_number_decimal(std::string_view text, std::uint32_t& value);
-
-}  // namespace grabtune
-
-namespace grabtune {
-
-// Hints after a rule of another form's parameter failed.
-inline constexpr std::string_view HINT_VIDEO_TIMINGS = "Select the Video timings menu to correct the error";
-inline constexpr std::string_view HINT_SYNCHRONISATION = "Select the Synchronisation menu to correct the error";
-inline constexpr std::string_view HINT_PIXEL_CLOCK = "Select the Pixel clock menu to correct the error";
-inline constexpr std::string_view HINT_DIGITAL_SIGNAL =
-    "Select the Digital signal characteristic menu to correct the error";
 
 }  // namespace grabtune

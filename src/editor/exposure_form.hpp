@@ -15,24 +15,14 @@ namespace grabtune {
 class EditorSession;
 
 namespace exposure_item {
-inline constexpr int REQUIRED = 0;
-inline constexpr int CLOCK_TYPE = 1;
-inline constexpr int CLOCK_USED = 2;
-inline constexpr int BASE_CLOCK = 3;      // display only
-inline constexpr int MODE = 4;
-inline constexpr int TRIGGER_SOURCE = 5;
-inline constexpr int TRIGGER_FORMAT = 6;
-inline constexpr int TRIGGER_POLARITY = 7;
-inline constexpr int OUTPUT_FORMAT = 8;
-inline constexpr int OUTPUT_POLARITY = 9;
-inline constexpr int DELAYED = 10;
-inline constexpr int T0_NAME = 11;        // display only
-inline constexpr int T0_SECONDS = 12;
-inline constexpr int T0_COUNT = 13;
-inline constexpr int T1_NAME = 14;        // display only
-inline constexpr int T1_SECONDS = 15;
-inline constexpr int T1_COUNT = 16;
+enum : int {
+    REQUIRED, CLOCK_TYPE, CLOCK_USED, BASE_CLOCK, MODE, TRIGGER_SOURCE, TRIGGER_FORMAT, TRIGGER_POLARITY,
+    OUTPUT_FORMAT, OUTPUT_POLARITY, DELAYED, T0_NAME, T0_SECONDS, T0_COUNT, T1_NAME, T1_SECONDS, T1_COUNT, COUNT
+};
 }  // namespace exposure_item
+
+// The divider rows "bclk / 1" to "bclk / 128".
+inline constexpr int DIVIDER_ROWS = 8;
 
 // Every item's text from the form copy, with the flags of what does not
 // apply cleared and the exposure clock computed. With `recompute` the counts
@@ -43,8 +33,21 @@ void rebuild_exposure_texts(EditorSession& session, bool recompute);
 // seconds while its count does not apply, the second timer while no exposure
 // signal is required.
 void refresh_exposure_fields(EditorSession& session);
-bool check_exposure_field(EditorSession& session, int item);
-std::optional<ChoiceRows> exposure_choice_list(EditorSession& session, int item);
+
+// The items' own rules.
+bool check_exposure_required(EditorSession& session, int item);
+bool check_divider(EditorSession& session, int item);
+std::optional<ChoiceRows> divider_list(EditorSession& session, int item);
+// The rows of the trigger's and the output's format and polarity lists,
+// by whether the exposure is delayed.
+std::optional<ChoiceRows> exposure_signal_list(EditorSession& session, int item);
+bool check_timer_seconds(EditorSession& session, int item);
+bool check_first_count(EditorSession& session, int item);
+bool check_second_count(EditorSession& session, int item);
+
+// The form's rules.
+void open_exposure(EditorSession& session);
+void exposure_changed(EditorSession& session);
 // -1 when the timers agree; else the item the cursor goes to.
 int check_exposure_on_accept(EditorSession& session);
 

@@ -3,19 +3,17 @@
 // seconds and counts.
 #include <string>
 
-#include "camera/value_texts.hpp"
-#include "editor/edgp.hpp"
 #include "editor/exposure_form.hpp"
-#include "editor/exposure_pairs.hpp"
 #include "editor/exposure_timers.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
 namespace {
 
 using namespace exposure_item;
-using namespace exposure_pairs;
 
 constexpr std::size_t SECONDS_WIDTH = 13;  // the width of the seconds' picture
 
@@ -23,13 +21,13 @@ const std::string& text_of(int slot) { return value_texts[slot]; }
 
 bool external_source_set(const ValueSet& values) {
     for (int source = gp::EXP_MD_EXT; source <= gp::EXP_MD_EXT_OTH9; ++source)
-        if (values[source].value == 1) return true;
+        if (flag_set(values, source)) return true;
     return false;
 }
 
 // An undivided clock has the exponent 0.
 std::string divider_text(ValueSet& values) {
-    if (values[gp::EXP_CLK_DVED].value != 1) {
+    if (!flag_set(values, gp::EXP_CLK_DVED)) {
         values[gp::EXP_CLK_DIVF].value = 0;
         return text_of(vt::BCLK_DIV_1);
     }
@@ -41,8 +39,8 @@ std::string divider_text(ValueSet& values) {
 // Items 0 to 3.
 void clock_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
-    session.item_text(REQUIRED) = text_of(required ? vt::YES : vt::NO);
-    session.item_text(CLOCK_TYPE) = edgp_group_text(values, required, CLOCK_FLAGS);
+    session.item_text(REQUIRED) = yes_no_text(required);
+    session.item_text(CLOCK_TYPE) = group_text(values, required, item_pairs(session, CLOCK_TYPE));
     if (!required) {
         values[gp::EXP_CLK_DVED].value = 0;
         values[gp::EXP_CLK_DIVF].value = 0;
@@ -51,7 +49,7 @@ void clock_texts(EditorSession& session, bool required) {
     }
     session.item_text(CLOCK_USED) = divider_text(values);
     session.item_text(BASE_CLOCK) =
-        exposure_clock_set(values) ? edgp_frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
+        exposure_clock_set(values) ? frequency_text(exposure_base_clock(values)) : text_of(vt::UNKNOWN);
 }
 
 std::string delay_text(ValueSet& values, bool applies) {
@@ -66,14 +64,14 @@ std::string delay_text(ValueSet& values, bool applies) {
 // Items 4 to 10: the mode, the trigger and the output.
 void signal_texts(EditorSession& session, bool required) {
     ValueSet& values = session.form_copy;
-    session.item_text(MODE) = edgp_group_text(values, required, MODE_FLAGS);
-    const bool triggered = required && values[gp::EXP_MD_W_TRG].value == 1;
-    session.item_text(TRIGGER_SOURCE) = edgp_group_text(values, triggered, SOURCE_FLAGS);
+    session.item_text(MODE) = group_text(values, required, item_pairs(session, MODE));
+    const bool triggered = required && flag_set(values, gp::EXP_MD_W_TRG);
+    session.item_text(TRIGGER_SOURCE) = group_text(values, triggered, item_pairs(session, TRIGGER_SOURCE));
     const bool external = triggered && external_source_set(values);
-    session.item_text(TRIGGER_FORMAT) = edgp_group_text(values, external, TRIGGER_FORMAT_FLAGS);
-    session.item_text(TRIGGER_POLARITY) = edgp_group_text(values, external, TRIGGER_POLARITY_FLAGS);
-    session.item_text(OUTPUT_FORMAT) = edgp_group_text(values, required, OUTPUT_FORMAT_FLAGS);
-    session.item_text(OUTPUT_POLARITY) = edgp_group_text(values, required, OUTPUT_POLARITY_FLAGS);
+    for (int item : {TRIGGER_FORMAT, TRIGGER_POLARITY})
+        session.item_text(item) = group_text(values, external, item_pairs(session, item));
+    for (int item : {OUTPUT_FORMAT, OUTPUT_POLARITY})
+        session.item_text(item) = group_text(values, required, item_pairs(session, item));
     session.item_text(DELAYED) = delay_text(values, triggered);
 }
 
@@ -83,10 +81,10 @@ void timer_names(EditorSession& session) {
     const ValueSet& values = session.form_copy;
     int first = vt::T_LOW;
     int second = vt::T_HIGH;
-    if (values[gp::EXP_MD_W_TRG].value == 1) {
+    if (flag_set(values, gp::EXP_MD_W_TRG)) {
         first = vt::T_DELAY;
         second = vt::T_PULSE_WIDTH;
-    } else if (values[gp::EXP_OUT_NEG].value == 1) {
+    } else if (flag_set(values, gp::EXP_OUT_NEG)) {
         first = vt::T_HIGH;
         second = vt::T_LOW;
     }
@@ -111,8 +109,8 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
         t0 = nearest_periods(run.t0_seconds, hz);
         t1 = nearest_periods(run.t1_seconds, hz);
     }
-    const bool delayed_trigger = values[gp::EXP_MD_W_TRG].value == 1 && values[gp::EXP_OUT_DLYD].value == 1;
-    const bool first_applies = clocked && (values[gp::EXP_MD_PERD].value == 1 || delayed_trigger);
+    const bool delayed_trigger = flag_set(values, gp::EXP_MD_W_TRG) && flag_set(values, gp::EXP_OUT_DLYD);
+    const bool first_applies = clocked && (flag_set(values, gp::EXP_MD_PERD) || delayed_trigger);
     if (!first_applies) t0 = 0;
     if (!clocked) t1 = 0;
     run.t0_seconds = duration_of(t0, hz);
@@ -126,7 +124,7 @@ void timer_texts(EditorSession& session, bool required, bool recompute) {
 }  // namespace
 
 void rebuild_exposure_texts(EditorSession& session, bool recompute) {
-    const bool required = session.run.exposure_required == 1;
+    const bool required = session.run.exposure_required;
     clock_texts(session, required);
     signal_texts(session, required);
     timer_names(session);
@@ -136,7 +134,7 @@ void rebuild_exposure_texts(EditorSession& session, bool recompute) {
 void refresh_exposure_fields(EditorSession& session) {
     std::vector<ItemState>& items = session.top().items;
     items[T0_SECONDS].skipped = is_unused_text(items[T0_COUNT].text);
-    const bool required = session.run.exposure_required == 1;
+    const bool required = session.run.exposure_required;
     items[T1_SECONDS].skipped = !required;
     items[T1_COUNT].skipped = !required;
 }

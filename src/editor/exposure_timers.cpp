@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "camera/capability_options.hpp"
 #include "camera/rule_helpers.hpp"
-#include "files/line_reader.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

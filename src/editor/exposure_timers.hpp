@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

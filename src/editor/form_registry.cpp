@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "editor/form_definition.hpp"
 
 namespace grabtune {
@@ -27,29 +25,6 @@ const std::string& item_message_line(const FormDefinition& form, const ItemSpec&
     static const std::string list_line = EDITOR_LIST_MESSAGE_LINE;
     if (!item.message.empty()) return item.message;
     return item.choice ? list_line : form.message_line;
-}
-
-ItemSpec field_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
-    ItemSpec item;
-    item.name = name;
-    item.row = row;
-    item.col = col;
-    item.prompt = std::move(prompt);
-    item.picture = std::move(picture);
-    item.help = std::move(help);
-    return item;
-}
-
-ItemSpec choice_item(const char* name, int row, int col, std::string prompt, std::string picture, std::string help) {
-    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture), std::move(help));
-    item.choice = true;
-    return item;
-}
-
-ItemSpec display_item(const char* name, int row, int col, std::string prompt, std::string picture) {
-    ItemSpec item = field_item(name, row, col, std::move(prompt), std::move(picture));
-    item.display_only = true;
-    return item;
 }
 
 }  // namespace grabtune

@@ -14,19 +14,13 @@ namespace grabtune {
 class EditorSession;
 
 namespace grab_item {
-inline constexpr int MODE = 0;
-inline constexpr int START = 1;
-inline constexpr int TRIGGER = 2;
-inline constexpr int ACTIVATION = 3;
-inline constexpr int SIGNAL = 4;
-inline constexpr int FORMAT = 5;
-inline constexpr int POLARITY = 6;
+enum : int { MODE, START, TRIGGER, ACTIVATION, SIGNAL, FORMAT, POLARITY, COUNT };
 }  // namespace grab_item
 
 // Every item's text from the form copy, with the flags of what does not
 // apply cleared.
 void rebuild_grab_texts(EditorSession& session);
-bool check_grab_field(EditorSession& session, int item);
-std::optional<ChoiceRows> grab_choice_list(EditorSession& session, int item);
+// The starting field's list: only "any field" without interlacing.
+std::optional<ChoiceRows> start_field_list(EditorSession& session, int item);
 
 }  // namespace grabtune

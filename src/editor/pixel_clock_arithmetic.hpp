@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "camera/general_parameters.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 

@@ -1,9 +1,9 @@
 #include "editor/pll_limits.hpp"
 
-#include "camera/capability_options.hpp"
-#include "editor/edgp.hpp"
 #include "editor/pixel_clock_arithmetic.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 
@@ -31,7 +31,7 @@ void set_internal_division(ValueSet& values, int factor) {
 // clock that does not come from the camera is not divided inside.
 bool choose_internal_division(EditorSession& session) {
     ValueSet& values = session.form_copy;
-    if (values[gp::PCK_CAM_XCHG].value != 0 || values[gp::SYC_CAM_GEN].value != 1) {
+    if (values[gp::PCK_CAM_XCHG].value != 0 || !flag_set(values, gp::SYC_CAM_GEN)) {
         if (values[gp::PCK_CAM_GEN].value == 0) set_internal_division(values, 0);
         return true;
     }
@@ -49,12 +49,12 @@ bool choose_internal_division(EditorSession& session) {
 
 }  // namespace
 
-int check_pll_limits(EditorSession& session) {
+bool check_pll_limits(EditorSession& session) {
     const bool sources_pass = source_rules_pass(session);
     update_output_frequency(session.form_copy);
-    if (!sources_pass || !choose_internal_division(session)) return 0;
+    if (!sources_pass || !choose_internal_division(session)) return false;
     for (int param : division_params) edgp_check_param(session, param, session.form_copy);
-    return 1;
+    return true;
 }
 
 }  // namespace grabtune

@@ -9,8 +9,8 @@ namespace grabtune {
 class EditorSession;
 
 // Chooses the internal division (PCK_INTDVED, PCK_INTDIVF), recomputes
-// PCK_OFREQDV and returns 1, or 0 after showing why the pixel clock is
+// PCK_OFREQDV and returns true, or false after showing why the pixel clock is
 // refused (the division then keeps its previous values).
-int check_pll_limits(EditorSession& session);
+bool check_pll_limits(EditorSession& session);
 
 }  // namespace grabtune

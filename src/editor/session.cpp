@@ -2,7 +2,7 @@
 
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 
@@ -15,7 +15,7 @@ EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
 ValueSet& EditorSession::values() { return depth() <= 1 ? editor_copy : form_copy; }
 
 void EditorSession::message(int code, std::string_view text) {
-    std::string_view shown = edgp_message_text(code, text);
+    std::string_view shown = message_text(code, text);
     // A message ends with at most one line end, which the window drops.
     if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
     outcome_.messages.emplace_back(shown);
@@ -26,14 +26,7 @@ char EditorSession::ask(const EditorQuestion& question) {
     return callbacks.question ? callbacks.question(question) : question.initial;
 }
 
-void EditorSession::set_text(std::string_view name, std::string value) {
-    for (auto& [key, text] : top().texts)
-        if (key == name) {
-            text = std::move(value);
-            return;
-        }
-    top().texts.emplace_back(std::string(name), std::move(value));
-}
+void EditorSession::set_text(int display, std::string value) { top().texts.at(display).second = std::move(value); }
 
 const std::string* EditorSession::find_text(std::string_view name) const {
     for (const auto& [key, text] : top().texts)
@@ -58,6 +51,7 @@ void EditorSession::push(FormId id) {
     OpenForm open;
     open.definition = &definition;
     open.items.resize(definition.items.size());
+    for (const DisplaySpec& display : definition.displays) open.texts.emplace_back(display.name, std::string());
     stack_.push_back(std::move(open));
     if (id == FormId::summary) edgp_open_summary(*this);
     else if (!definition.shares_parent_values) edgp_open_form(*this);
@@ -93,10 +87,21 @@ Outcome EditorSession::finish(bool accepted) {
 // one keeps its text and the cursor.
 bool EditorSession::check_field(int item) {
     top().current = item;
-    const FormRules& rules = form().rules;
-    bool accepted = rules.check ? rules.check(*this, item) : true;
-    if (accepted) refresh();
+    const bool accepted = item_passes(item);
+    if (accepted) accepted_change();
     return accepted;
+}
+
+bool EditorSession::item_passes(int item) {
+    const ItemSpec& spec = form().items[item];
+    if (spec.check) return spec.check(*this, item);
+    if (!spec.rule.pairs.empty()) return edgp_check_choice(*this, values(), spec.rule.mode, spec.rule.pairs);
+    return form().rules.check ? form().rules.check(*this, item) : true;
+}
+
+void EditorSession::accepted_change() {
+    if (form().rules.changed) form().rules.changed(*this);
+    refresh();
 }
 
 bool EditorSession::current_changed() const {
@@ -126,6 +131,9 @@ Outcome EditorSession::press(int item) {
 
 std::optional<ChoiceRows> EditorSession::list_rows(int item) {
     top().current = item;
+    const ItemSpec& spec = form().items[item];
+    if (spec.list) return spec.list(*this, item);
+    if (!spec.rule.rows.empty()) return edgp_choice_list(spec.rule.filter, spec.rule.rows);
     const FormRules& rules = form().rules;
     return rules.choice_list ? rules.choice_list(*this, item) : std::nullopt;
 }
@@ -141,10 +149,10 @@ Outcome EditorSession::pick(int item, int row) {
     if (!rows || row < 0 || row >= static_cast<int>(rows->rows.size())) return finish(false);
     top().items[item].text = rows->rows[row];
     top().items[item].changed = true;
-    const FormRules& rules = form().rules;
-    if (!rules.pick) return finish(check_field(item));
-    bool accepted = rules.pick(*this, item);
-    if (accepted) refresh();
+    const ItemSpec& spec = form().items[item];
+    if (!spec.pick) return finish(check_field(item));
+    const bool accepted = spec.pick(*this, item);
+    if (accepted) accepted_change();
     return finish(accepted);
 }
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "camera/general_parameters.hpp"
 #include "camera/validation.hpp"
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 
@@ -60,7 +60,8 @@ struct ItemState {
 struct OpenForm {
     const FormDefinition* definition = nullptr;
     std::vector<ItemState> items;
-    // Display texts that are no item, by name, in the order first set.
+    // The display texts that are no item, by display id (the order of the
+    // form's displays): each display's name and its text.
     std::vector<std::pair<std::string, std::string>> texts;
     int current = 0;
     std::any state;        // the form's own working values
@@ -68,8 +69,8 @@ struct OpenForm {
 
 // Values the editor keeps for the whole run (never saved).
 struct EditorRunValues {
-    int other_outputs_required = 0;
-    int exposure_required = 0;
+    bool other_outputs_required = false;
+    bool exposure_required = false;
     double exposure_clock_hz = 0;
     double t0_seconds = 0;
     double t1_seconds = 0;
@@ -123,7 +124,8 @@ public:
     // For the forms' rules.
     void message(int code, std::string_view text = {});
     std::string& item_text(int item) { return top().items[item].text; }
-    void set_text(std::string_view name, std::string value);
+    // The display text of id `display` (its place in the form's displays).
+    void set_text(int display, std::string value);
     const std::string* find_text(std::string_view name) const;
     char ask(const EditorQuestion& question);
     // Runs the open form's refresh, then skips every field showing "unused".
@@ -133,6 +135,9 @@ private:
     void push(FormId id);
     void pop();
     bool check_field(int item);
+    // The item's check: its hook, else its choice rule, else the form's.
+    bool item_passes(int item);
+    void accepted_change();
     // The form's exit check; a refusal places the cursor where it says.
     bool exit_check_passes();
     bool current_changed() const;

@@ -1,9 +1,9 @@
 #include "editor/sync_common.hpp"
 
-#include "camera/capability_options.hpp"
 #include "camera/rules_sync.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
@@ -32,11 +32,11 @@ bool is_camera_group(const ValueSet& values, int group) {
     return csync_used(values);
 }
 
-bool camera_generates_sync(const ValueSet& values) { return values[gp::SYC_CAM_GEN].value == 1; }
+bool camera_generates_sync(const ValueSet& values) { return flag_set(values, gp::SYC_CAM_GEN); }
 
 bool driven_to_digitizer(const ValueSet& values, int group) {
     return camera_generates_sync(values) ||
-           (group == VSYNC_GROUP && values[gp::SYC_MD_HSYN].value == 1 && values[gp::SYC_EXT_VSY].value == 1);
+           (group == VSYNC_GROUP && flag_set(values, gp::SYC_MD_HSYN) && flag_set(values, gp::SYC_EXT_VSY));
 }
 
 const AnalogVideoOptions* analog_video_options(const ValueSet& values) {
@@ -54,7 +54,7 @@ const AnalogVideoOptions* analog_video_options(const ValueSet& values) {
         {gp::VDC_YUVVID, false, {opt::SYC_DIG_ON_YUV_AV, opt::SYC_ASEP_O_YUV_AV}},
     };
     for (const Kind& kind : kinds)
-        if (values[kind.flag].value == 1 && (!kind.alternated_grab || values[gp::VDC_ALT_GRAB].value == 1))
+        if (flag_set(values, kind.flag) && (!kind.alternated_grab || flag_set(values, gp::VDC_ALT_GRAB)))
             return &kind.options;
     return nullptr;
 }
@@ -63,11 +63,6 @@ ChoiceRows sync_rows(std::initializer_list<int> slots) {
     ChoiceRows list;
     for (int slot : slots) list.rows.push_back(value_texts[slot]);
     return list;
-}
-
-ChoiceRows sync_no_yes_rows(int yes_option) {
-    const ChoicePair pairs[] = {{EDGP_NONE, vt::NO}, {yes_option, vt::YES}};
-    return edgp_choice_list(1, pairs);
 }
 
 }  // namespace grabtune

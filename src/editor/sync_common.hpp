@@ -8,9 +8,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "camera/general_parameters.hpp"
-#include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
+#include "editor/rule_helpers.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 
@@ -52,9 +52,15 @@ struct AnalogVideoOptions {
 };
 const AnalogVideoOptions* analog_video_options(const ValueSet& values);
 
+// The digital sync's modes in the order they are checked and shown.
+inline constexpr ChoicePair SYNC_MODE_FLAGS[] = {{gp::SYC_MD_CSYN, vt::CSYNC},
+                                                 {gp::SYC_MD_HVSY, vt::HSYNC_AND_VSYNC},
+                                                 {gp::SYC_MD_HSYN, vt::HSYNC_ONLY},
+                                                 {gp::SYC_MD_VSYN, vt::VSYNC_ONLY}};
+// The analog sync's wiring: composite to the video signal or separate.
+inline constexpr Pair2 SIGNAL_TYPE_FLAGS{{{gp::SYC_COMP, vt::COMPOSITE}, {gp::SYC_SEP, vt::SEPARATE}}};
+
 // A list of these value texts, in order.
 ChoiceRows sync_rows(std::initializer_list<int> slots);
-// "no", and "yes" where the digitizer has `yes_option`.
-ChoiceRows sync_no_yes_rows(int yes_option);
 
 }  // namespace grabtune

@@ -22,31 +22,17 @@ inline constexpr const char* SYNC_MEMORY_TEXT =
 inline constexpr const char* SYNC_MORE_LABEL = " more ... ";
 
 namespace sync_item {
-inline constexpr int SOURCE = 0;
-inline constexpr int FORMAT = 1;
-inline constexpr int LATENCY = 2;
-inline constexpr int SIGNALS = 3;
-inline constexpr int BLOCK_SYNC = 4;
-inline constexpr int EXTERNAL_VSYNC = 5;
-inline constexpr int MORE = 6;
-inline constexpr int SIGNAL_TYPE = 7;
-inline constexpr int COUNT = 8;
+enum : int { SOURCE, FORMAT, LATENCY, SIGNALS, BLOCK_SYNC, EXTERNAL_VSYNC, MORE, SIGNAL_TYPE, COUNT };
 }  // namespace sync_item
 
 namespace sync_detail_item {
-inline constexpr int OTHER_OUTPUTS = 0;
 // The five items of signal group g (0 hsync, 1 vsync, 2 csync) start at
-// 1 + 5 * g: I/O type, input format, input polarity, output format, output
-// polarity.
-inline constexpr int IO_TYPE = 1;
-inline constexpr int IN_FORMAT = 2;
-inline constexpr int IN_POLARITY = 3;
-inline constexpr int OUT_FORMAT = 4;
-inline constexpr int OUT_POLARITY = 5;
+// IO_TYPE + GROUP_ITEMS * g, in the order of the first group's.
 inline constexpr int GROUP_ITEMS = 5;
-inline constexpr int SERRATION = 16;
-inline constexpr int EQUALISATION = 17;
-inline constexpr int COUNT = 18;
+enum : int {
+    OTHER_OUTPUTS, IO_TYPE, IN_FORMAT, IN_POLARITY, OUT_FORMAT, OUT_POLARITY,
+    SERRATION = IO_TYPE + 3 * GROUP_ITEMS, EQUALISATION, COUNT
+};
 }  // namespace sync_detail_item
 
 // The display texts of both forms, by item number.
@@ -68,11 +54,29 @@ SyncTexts rebuild_sync_texts(EditorSession& session);
 void refresh_sync_fields(EditorSession& session);
 void refresh_sync_detail_fields(EditorSession& session);
 
-bool check_sync_field(EditorSession& session, int item);
-bool check_sync_detail_field(EditorSession& session, int item);
-std::optional<ChoiceRows> sync_choice_list(EditorSession& session, int item);
-std::optional<ChoiceRows> sync_detail_choice_list(EditorSession& session, int item);
-// The main form's exit check: -1 passes, else the item the cursor stays on.
+// The main form's items' own rules.
+bool check_sync_source(EditorSession& session, int item);
+bool check_sync_format(EditorSession& session, int item);
+std::optional<ChoiceRows> sync_format_list(EditorSession& session, int item);
+bool check_latency(EditorSession& session, int item);
+bool check_sync_signals(EditorSession& session, int item);
+std::optional<ChoiceRows> sync_signals_list(EditorSession& session, int item);
+std::optional<ChoiceRows> block_sync_list(EditorSession& session, int item);
+bool check_external_vsync(EditorSession& session, int item);
+std::optional<ChoiceRows> signal_type_list(EditorSession& session, int item);
+
+// The main form's rules.
+void open_sync_form(EditorSession& session);
+void cancel_sync_form(EditorSession& session);
+// -1 passes, else the item the cursor stays on.
 int check_sync_on_accept(EditorSession& session);
+
+// The detail form's rules: the signal groups' items, the other outputs'
+// flag, and the opening and cancel that keep what it found.
+bool check_other_outputs(EditorSession& session, int item);
+bool check_sync_group_item(EditorSession& session, int item);
+std::optional<ChoiceRows> sync_group_list(EditorSession& session, int item);
+void open_sync_detail_form(EditorSession& session);
+void cancel_sync_detail_form(EditorSession& session);
 
 }  // namespace grabtune

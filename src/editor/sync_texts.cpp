@@ -2,12 +2,11 @@
 // display clears because they do not apply.
 #include <initializer_list>
 
-#include "camera/value_texts.hpp"
-#include "editor/edgp.hpp"
+#include "editor/rule_helpers.hpp"
 #include "editor/session.hpp"
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
-#include "editor/value_text_slots.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 
@@ -19,21 +18,14 @@ void clear(ValueSet& values, std::initializer_list<int> params) {
     for (int param : params) values[param].value = 0;
 }
 
-std::string yes_no(bool yes) { return value_texts[yes ? vt::YES : vt::NO]; }
-
-// The text of the first flag of a group that is 1, or `otherwise`.
-std::string first_set(const ValueSet& values, std::initializer_list<ChoicePair> flags, int otherwise) {
-    return edgp_flag_text(values, std::span<const ChoicePair>(flags.begin(), flags.size()), otherwise);
-}
-
 // Format and polarity of one side of a signal; a side not in use shows
 // "unused" and its four flags are cleared.
 void side_texts(ValueSet& values, const SyncSide& side, std::string& format, std::string& polarity) {
     const bool used = flag_set(values, side.direction);
     const ChoicePair formats[] = {{side.ttl, vt::TTL}, {side.rs422, vt::RS_422}};
     const ChoicePair polarities[] = {{side.positive, vt::POS_EDGE_TRIG}, {side.negative, vt::NEG_EDGE_TRIG}};
-    format = edgp_group_text(values, used, formats);
-    polarity = edgp_group_text(values, used, polarities);
+    format = group_text(values, used, formats);
+    polarity = group_text(values, used, polarities);
 }
 
 std::string io_text(const ValueSet& values, const SyncGroup& group) {
@@ -54,19 +46,15 @@ void group_texts(ValueSet& values, int g, bool open, std::array<std::string, COU
 
 void main_texts(ValueSet& values, std::array<std::string, sync_item::COUNT>& texts) {
     using namespace sync_item;
-    texts[FORMAT] = first_set(values, {{gp::SYC_DIG, vt::DIGITAL}, {gp::SYC_ANA, vt::ANALOG}}, vt::UNKNOWN);
+    constexpr ChoicePair kinds[] = {{gp::SYC_DIG, vt::DIGITAL}, {gp::SYC_ANA, vt::ANALOG}};
+    texts[FORMAT] = flag_text(values, kinds, vt::UNKNOWN);
     texts[SOURCE] = value_texts[camera_generates_sync(values) ? vt::CAMERA : vt::DIGITIZER];
     texts[LATENCY] = camera_generates_sync(values) ? value_texts[vt::UNUSED]
                                                    : std::to_string(values[gp::SYC_CAM_LATENCY].value);
-    texts[SIGNALS] = first_set(values,
-                               {{gp::SYC_MD_CSYN, vt::CSYNC},
-                                {gp::SYC_MD_HVSY, vt::HSYNC_AND_VSYNC},
-                                {gp::SYC_MD_HSYN, vt::HSYNC_ONLY},
-                                {gp::SYC_MD_VSYN, vt::VSYNC_ONLY}},
-                               vt::UNKNOWN);
-    texts[BLOCK_SYNC] = yes_no(flag_set(values, gp::SYC_BLK));
+    texts[SIGNALS] = flag_text(values, SYNC_MODE_FLAGS, vt::UNKNOWN);
+    texts[BLOCK_SYNC] = yes_no_text(flag_set(values, gp::SYC_BLK));
     if (flag_set(values, gp::SYC_MD_HSYN)) {
-        texts[EXTERNAL_VSYNC] = yes_no(flag_set(values, gp::SYC_EXT_VSY));
+        texts[EXTERNAL_VSYNC] = yes_no_text(flag_set(values, gp::SYC_EXT_VSY));
     } else {
         texts[EXTERNAL_VSYNC] = value_texts[vt::UNUSED];
         clear(values, {gp::SYC_EXT_VSY});
@@ -75,13 +63,12 @@ void main_texts(ValueSet& values, std::array<std::string, sync_item::COUNT>& tex
 }
 
 void analog_texts(ValueSet& values, SyncTexts& texts) {
-    constexpr ChoicePair signal_types[] = {{gp::SYC_COMP, vt::COMPOSITE}, {gp::SYC_SEP, vt::SEPARATE}};
-    texts.main[sync_item::SIGNAL_TYPE] = edgp_group_text(values, flag_set(values, gp::SYC_ANA), signal_types);
+    texts.main[sync_item::SIGNAL_TYPE] = group_text(values, flag_set(values, gp::SYC_ANA), SIGNAL_TYPE_FLAGS);
     // Serration and equalisation belong to an output csync; without one
     // they keep their values.
     const bool csync_out = flag_set(values, gp::SYC_C_OUT);
-    texts.detail[SERRATION] = csync_out ? yes_no(flag_set(values, gp::VDT_SER)) : value_texts[vt::UNUSED];
-    texts.detail[EQUALISATION] = csync_out ? yes_no(flag_set(values, gp::VDT_EQU)) : value_texts[vt::UNUSED];
+    texts.detail[SERRATION] = csync_out ? yes_no_text(flag_set(values, gp::VDT_SER)) : value_texts[vt::UNUSED];
+    texts.detail[EQUALISATION] = csync_out ? yes_no_text(flag_set(values, gp::VDT_EQU)) : value_texts[vt::UNUSED];
 }
 
 }  // namespace
@@ -90,8 +77,8 @@ SyncTexts rebuild_sync_texts(EditorSession& session) {
     ValueSet& values = session.form_copy;
     SyncTexts texts;
     main_texts(values, texts.main);
-    const bool other_outputs = session.run.other_outputs_required == 1;
-    texts.detail[OTHER_OUTPUTS] = yes_no(other_outputs);
+    const bool other_outputs = session.run.other_outputs_required;
+    texts.detail[OTHER_OUTPUTS] = yes_no_text(other_outputs);
     for (int g = 0; g < static_cast<int>(sync_groups.size()); ++g)
         group_texts(values, g, other_outputs || is_camera_group(values, g), texts.detail);
     analog_texts(values, texts);

@@ -9,38 +9,29 @@
 #include <optional>
 #include <string>
 
-#include "camera/general_parameters.hpp"
-#include "editor/edgp.hpp"
 #include "editor/form_definition.hpp"
 #include "editor/line_picture.hpp"
 #include "editor/value_text_slots.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 
 class EditorSession;
 
 namespace timings_item {
-inline constexpr int STANDARD = 0;
-inline constexpr int VERTICAL_TYPE = 1;
 // The horizontal segment `s` (0 sync, 1 back porch, 2 active, 3 front
 // porch) has its duration at FIRST_DURATION + 2 s and its count just after.
-inline constexpr int FIRST_DURATION = 2;
-inline constexpr int SYNC_USEC = 2;
-inline constexpr int SYNC_PCLK = 3;
-inline constexpr int BPORCH_USEC = 4;
-inline constexpr int BPORCH_PCLK = 5;
-inline constexpr int ACTIVE_USEC = 6;
-inline constexpr int ACTIVE_PCLK = 7;
-inline constexpr int FPORCH_USEC = 8;
-inline constexpr int FPORCH_PCLK = 9;
-inline constexpr int TOTAL_USEC = 10;
-inline constexpr int TOTAL_PCLK = 11;
-inline constexpr int VSYNC = 12;
-inline constexpr int VBPORCH = 13;
-inline constexpr int VACTIVE = 14;
-inline constexpr int VFPORCH = 15;
-inline constexpr int PIXEL_CLOCK = 16;
+enum : int {
+    STANDARD, VERTICAL_TYPE, SYNC_USEC, SYNC_PCLK, BPORCH_USEC, BPORCH_PCLK, ACTIVE_USEC, ACTIVE_PCLK,
+    FPORCH_USEC, FPORCH_PCLK, TOTAL_USEC, TOTAL_PCLK, VSYNC, VBPORCH, VACTIVE, VFPORCH, PIXEL_CLOCK, COUNT,
+    FIRST_DURATION = SYNC_USEC
+};
 }  // namespace timings_item
+
+// The form's display texts that are no item.
+namespace timings_display {
+enum : int { LINE_FREQUENCY, FRAME_FREQUENCY, VERTICAL_TOTAL, LINE_PICTURE, COUNT };
+}  // namespace timings_display
 
 inline constexpr int ACTIVE_SEGMENT = 2;
 
@@ -72,10 +63,12 @@ TimingsState& timings_state(EditorSession& session);
 LineCounts horizontal_counts(const EditorSession& session);
 LineCounts vertical_counts(const EditorSession& session);
 
-// The display computation. Mode 0 (opening) and 2 take the durations from
-// the counts; mode 1 (after an accepted field) first takes the counts from
-// the durations, unless the pixel clock is 0.
-void compute_timings(EditorSession& session, int mode);
+// What the display computation takes from what: the durations follow the
+// counts when the form opens and after a change that keeps the counts;
+// after an accepted field the counts first follow the durations, unless the
+// pixel clock is 0.
+enum class TimingsComputation { opening, counts_from_durations, durations_from_counts };
+void compute_timings(EditorSession& session, TimingsComputation computation);
 // Every item's text and the form texts from the form copy and the durations.
 void refresh_timings(EditorSession& session);
 
@@ -88,11 +81,22 @@ void clear_standard(EditorSession& session);
 // so does their total.
 bool durations_give_counts(EditorSession& session);
 
+// The items' own rules.
+bool check_typed_standard(EditorSession& session, int item);
+bool check_picked_standard(EditorSession& session, int item);
+std::optional<ChoiceRows> standard_list(EditorSession& session, int item);
+bool check_vertical_type(EditorSession& session, int item);
+std::optional<ChoiceRows> vertical_type_list(EditorSession& session, int item);
+bool check_duration(EditorSession& session, int item);
+bool check_count(EditorSession& session, int item);
+bool check_active_duration(EditorSession& session, int item);
+bool check_active_count(EditorSession& session, int item);
+bool check_vertical_count(EditorSession& session, int item);
+bool check_pixel_clock(EditorSession& session, int item);
+
 // The form's rules.
 void open_timings(EditorSession& session);
-bool check_timings_item(EditorSession& session, int item);
-bool pick_timings_item(EditorSession& session, int item);
-std::optional<ChoiceRows> timings_choice_list(EditorSession& session, int item);
+void timings_changed(EditorSession& session);
 int check_timings_on_accept(EditorSession& session);
 
 }  // namespace grabtune

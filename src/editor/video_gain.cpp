@@ -1,10 +1,10 @@
 // The gain selection of the video signal form's amplitude field.
 #include <string>
 
-#include "camera/capability_options.hpp"
 #include "editor/edgp.hpp"
 #include "editor/session.hpp"
 #include "editor/video_signal_form.hpp"
+#include "model/capability_options.hpp"
 
 namespace grabtune {
 

@@ -9,37 +9,39 @@
 #include <span>
 
 #include "editor/form_definition.hpp"
+#include "model/general_parameters.hpp"
 
 namespace grabtune {
 
 class EditorSession;
 
-// Item numbers.
 namespace video_signal_item {
 enum : int {
-    TYPE = 0,
-    BUS_WIDTH = 1,
-    FORMAT = 2,
-    INPUT = 3,
-    CHROMA_INPUT = 4,
-    USE_DEFAULTS = 5,
-    CLAMPING = 6,
-    SWING = 7,
-    AMPLITUDE = 8,
-    PEDESTAL = 9,
-    PEDESTAL_AMPLITUDE = 10,
-    BRIGHTNESS = 11,
-    CONTRAST = 12,
-    SATURATION = 13,
-    HUE = 14,
+    TYPE, BUS_WIDTH, FORMAT, INPUT, CHROMA_INPUT, USE_DEFAULTS, CLAMPING, SWING, AMPLITUDE, PEDESTAL,
+    PEDESTAL_AMPLITUDE, BRIGHTNESS, CONTRAST, SATURATION, HUE, COUNT
 };
 }  // namespace video_signal_item
+
+// The number items from the pedestal amplitude on, in order.
+inline constexpr int LEVEL_PARAMS[] = {gp::VDL_PED_AMP, gp::VDL_BRGHT, gp::VDL_CONTR, gp::VDL_SATUR, gp::VDL_HUE};
+// Channel codes 0 to 3 name the texts from vt::RED on.
+inline constexpr int CHANNEL_CODES = 4;
 
 // Every item's text from the form copy. A signal that is not digital clears
 // the bus flags (VDC_D_WD0..14, VDC_TTL, VDC_422) and VDC_FROM_VCR.
 void rebuild_video_signal_texts(EditorSession& session);
-bool check_video_signal_field(EditorSession& session, int item);
-std::optional<ChoiceRows> video_signal_choice_list(EditorSession& session, int item);
+
+// The items' own rules.
+bool check_video_type(EditorSession& session, int item);
+bool check_input(EditorSession& session, int item);
+std::optional<ChoiceRows> input_list(EditorSession& session, int item);
+std::optional<ChoiceRows> chroma_list(EditorSession& session, int item);
+bool check_use_defaults(EditorSession& session, int item);
+bool check_clamping(EditorSession& session, int item);
+// A choice or number that changes the levels: the default-levels flag follows.
+bool check_level_choice(EditorSession& session, int item);
+bool check_level_number(EditorSession& session, int item);
+bool check_amplitude(EditorSession& session, int item);
 
 // The gain that brings an amplitude into the digitizer's input range, the
 // gains tried from the last of the list to the first.

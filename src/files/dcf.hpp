@@ -10,37 +10,28 @@
 #include <string>
 #include <string_view>
 
-#include "camera/validation.hpp"
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 
 struct ProductModel;
 
-// How the validation that follows a load reaches the screen. Both may be
-// empty; the terminal program connects them to the dialog's message line
-// and to the report window.
-struct DcfValidationHooks {
-    // Progress texts for the form's message line ("Validating ...", " ").
-    ProgressSink progress;
-    // Called once after the validation of a committed load, whatever its
-    // count; shows the report when count > 0, or the memory message when
-    // status is 0x00000081.
-    std::function<void(const ValidationOutcome&)> finished;
-};
+// What follows a committed load, on the loaded model: the caller's check of
+// the description. The camera rules live above the file readers, so the
+// validation that sets description_has_errors (dcf_validation) is handed in
+// by whoever loads; an empty check leaves the description unchecked.
+using DcfLoadCheck = std::function<void(ProductModel&)>;
 
 // Reads the DCF at `path` into a scratch copy of the model and commits it
 // (general parameter values, register values and marks, comment, date) only
 // when the status has no error bit; a foreign DCF (0x01000000) commits its
-// description only. After a commit the description is validated and
-// description_has_errors set. After a failure the model and
+// description only. After a commit `check` runs on the model. After a failure the model and
 // description_has_errors are as before; line_number tells the failing line.
 // A path that is not a regular file (or a link to one) is 0x00000041 without
 // being opened, and so is a file whose reading fails part way, line_number
 // then telling the line reached.
-Status load_dcf(ProductModel& model, const std::string& path,
-                const DcfValidationHooks& hooks = {});
-Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks = {});
+Status load_dcf(ProductModel& model, const std::string& path, const DcfLoadCheck& check);
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfLoadCheck& check);
 
 // The header's lines that vary: the product identification, the date and
 // the comment.
@@ -56,21 +47,20 @@ struct DcfHeader {
 Status read_dcf_header(std::istream& stream, DcfHeader& header);
 
 // Writes the model as a DCF at `path`. The content always goes to a new
-// temporary file beside the target ("tmp.tmp" and a unique suffix), which is
-// synced and renamed over the target only when everything was written, so a
-// failure leaves an existing file byte for byte as it was and no partial
-// file under the target's name. An existing target is rewritten with its
-// unknown sections and comments carried over. The model is not changed.
-// A symbolic link stays one: the file it names is written (created, for a
-// dangling link). A target that is not a regular file, or that the user may
-// not write (read-only, or another user's), is refused with 0x00000021 and
-// not opened. The signals that end a session wait until the rename is done.
+// temporary file beside the target (".NAME." and a unique suffix, see
+// files/replacement.hpp), which is synced and renamed over the target only
+// when everything was written, so a failure leaves an existing file byte
+// for byte as it was and no partial file under the target's name. An
+// existing target is rewritten with its unknown sections and comments
+// carried over, and keeps its mode, its group and (saved by root) its
+// owner. The model is not changed. A symbolic link stays one: the file it
+// names is written (created, for a dangling link); a link that cannot be
+// followed is 0x00000041. A target that is not a regular file, that the
+// user may not write (read-only, or another user's), or that is reached
+// through another user's link in a world-writable sticky folder, is refused
+// with 0x00000021 and not opened. The signals that end a session wait until
+// the rename is done; a file-size limit is a failed write.
 Status save_dcf(const ProductModel& model, const std::string& path);
-
-// The prefix of the temporary file of a save: the directory part of `path`
-// (up to and including its last "/") followed by "tmp.tmp"; just "tmp.tmp"
-// when the path has no "/".
-std::string dcf_temp_prefix(const std::string& path);
 
 // The header's date line: "Mon Dec 21 02:51:54 2026" in local time, always
 // with English names and 24 characters.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/line_reader.hpp"
-#include "files/status.hpp"
+#include "model/line_reader.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

@@ -5,8 +5,8 @@
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 
@@ -190,13 +190,10 @@ ProductModel scratch_copy(const ProductModel& model) {
 // Takes what was read into `scratch` when the reading's status has no error
 // bit.
 Status commit_read(ProductModel& model, const ProductModel& scratch, Status status,
-                   const DcfValidationHooks& hooks) {
+                   const DcfLoadCheck& check) {
     if (is_error(status)) return status;
     commit(model, scratch, (status & STATUS_FOREIGN) != 0);
-    const ValidationOutcome outcome =
-        validate_description(model, model.general_parameters, hooks.progress);
-    description_has_errors = outcome.count > 0 ? 1 : 0;
-    if (hooks.finished) hooks.finished(outcome);
+    if (check) check(model);
     return status;
 }
 
@@ -216,17 +213,17 @@ Status read_dcf_header(std::istream& stream, DcfHeader& header) {
     return status;
 }
 
-Status load_dcf(ProductModel& model, std::istream& stream, const DcfValidationHooks& hooks) {
+Status load_dcf(ProductModel& model, std::istream& stream, const DcfLoadCheck& check) {
     line_number = 0;
     ProductModel scratch = scratch_copy(model);
-    return commit_read(model, scratch, read_dcf(scratch, stream), hooks);
+    return commit_read(model, scratch, read_dcf(scratch, stream), check);
 }
 
-Status load_dcf(ProductModel& model, const std::string& path, const DcfValidationHooks& hooks) {
+Status load_dcf(ProductModel& model, const std::string& path, const DcfLoadCheck& check) {
     ProductModel scratch = scratch_copy(model);
     const Status status =
         read_from_file(path, [&scratch](std::istream& stream) { return read_dcf(scratch, stream); });
-    return commit_read(model, scratch, status, hooks);
+    return commit_read(model, scratch, status, check);
 }
 
 }  // namespace grabtune

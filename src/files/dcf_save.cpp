@@ -2,29 +2,24 @@
 // exclusively beside the target and renamed over it only when complete
 // (files/replacement.hpp); every failure removes the temporary file and
 // leaves the target as it was.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <ctime>
 #include <istream>
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 
 namespace {
 
-Status save_new_dcf(const ProductModel& model, const std::string& path, std::string_view date) {
+Status save_new_dcf(const ProductModel& model, const ReplacementTarget& target, std::string_view date) {
     EndingSignalsHeld held;
     TempFile temp;
-    if (!open_temp_file(dcf_temp_prefix(path), new_file_mode(), temp)) return ST_OPEN_FAILED;
+    if (!open_temp_file(target, temp)) return ST_OPEN_FAILED;
     DcfSink sink{temp.file};
     write_new_dcf(sink, model, date);
     sink_flush(sink);
@@ -32,21 +27,20 @@ Status save_new_dcf(const ProductModel& model, const std::string& path, std::str
         discard_temp_file(temp);
         return ST_OPEN_FAILED;
     }
-    return commit_temp_file(temp, path) ? 0 : ST_OPEN_FAILED;
+    return commit_temp_file(temp, target.path) ? 0 : ST_OPEN_FAILED;
 }
 
 // The old file is read as the rewrite goes, so only what it carries over
 // (lines of at most 119 characters) is held, however large the file.
-Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mode,
-                   std::string_view date) {
+Status replace_dcf(const ProductModel& model, const ReplacementTarget& target, std::string_view date) {
     // Either failure means the rewrite never saw the old sections.
     constexpr Status unread = ST_OPEN_FAILED | ST_MISSING;
     FileLineBuffer file;
-    if (!file.open(path)) return unread;
+    if (!file.open(target.path)) return unread;
     std::istream old(&file);
     EndingSignalsHeld held;
     TempFile temp;
-    if (!open_temp_file(dcf_temp_prefix(path), mode, temp)) return unread;
+    if (!open_temp_file(target, temp)) return unread;
     DcfSink sink{temp.file};
     Status status = rewrite_dcf(old, sink, model, date);
     if (file.read_failed()) status = unread;
@@ -58,39 +52,23 @@ Status replace_dcf(const ProductModel& model, const std::string& path, mode_t mo
         discard_temp_file(temp);
         return status;
     }
-    return status | (commit_temp_file(temp, path) ? 0 : ST_REPLACE_FAILED);
-}
-
-// Only a regular file the user may write is replaced: a folder, a device or
-// a FIFO is not, nor is a read-only file, which deleting it would refuse.
-bool replaceable(const std::string& path, const struct stat& info) {
-    if (refused_kind(info.st_mode)) {
-        record_file_error(errno);
-        return false;
-    }
-    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        record_file_error(EACCES);
-        return false;
-    }
-    return true;
+    return status | (commit_temp_file(temp, target.path) ? 0 : ST_REPLACE_FAILED);
 }
 
 }  // namespace
 
-std::string dcf_temp_prefix(const std::string& path) { return beside(path, "tmp.tmp"); }
-
 Status save_dcf(const ProductModel& model, const std::string& path) {
     line_number = 0;
     const std::string date = format_dcf_date(std::time(nullptr));
-    std::string target;
-    if (!replacement_target(path, target)) {
-        record_file_error(errno);
-        return ST_OPEN_FAILED;
+    ReplacementTarget target;
+    switch (find_replacement_target(path, target)) {
+    case Refusal::none: break;
+    case Refusal::unfollowed_link: return ST_OPEN_FAILED;
+    case Refusal::protected_link:
+    case Refusal::not_regular:
+    case Refusal::not_writable: return ST_REPLACE_FAILED;
     }
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0) return save_new_dcf(model, target, date);
-    if (!replaceable(target, info)) return ST_REPLACE_FAILED;
-    return replace_dcf(model, target, info.st_mode & 07777, date);
+    return target.exists ? replace_dcf(model, target, date) : save_new_dcf(model, target, date);
 }
 
 }  // namespace grabtune

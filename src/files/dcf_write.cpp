@@ -5,8 +5,8 @@
 
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -4,10 +4,10 @@
 
 #include <istream>
 
-#include "camera/capability_options.hpp"
-#include "files/line_reader.hpp"
 #include "files/product_info_blocks.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

@@ -2,10 +2,10 @@
 
 #include <istream>
 
-#include "files/line_reader.hpp"
 #include "files/product_info_equation.hpp"
-#include "registers/equation.hpp"
-#include "registers/equation_program.hpp"
+#include "model/equation.hpp"
+#include "model/equation_program.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

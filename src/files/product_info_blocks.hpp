@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "camera/general_parameters.hpp"
-#include "files/product_model.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 
@@ -41,5 +41,10 @@ Status read_labels_block(std::istream& stream, int width, int is_signed, ValueLa
 // the register's own blocks or its field items. Equations are evaluated
 // against `values`. On error `reg` is incomplete and must be discarded.
 Status read_register_item(std::istream& stream, const ValueSet& values, Register& reg);
+
+// Reads the "[OPTION]" section into the capability option table and the
+// value texts it relabels; the stream stands at the line that should be
+// "[OPTION]" and is left at the line that starts the next section.
+Status read_option_section(std::istream& stream, ProductModel& model);
 
 }  // namespace grabtune

@@ -3,9 +3,9 @@
 
 #include <istream>
 
-#include "camera/general_parameters.hpp"
-#include "files/product_model.hpp"
-#include "files/status.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

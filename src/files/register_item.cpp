@@ -1,8 +1,8 @@
 #include <istream>
 
-#include "files/line_reader.hpp"
 #include "files/product_info_blocks.hpp"
 #include "files/product_info_equation.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

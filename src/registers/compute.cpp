@@ -1,7 +1,7 @@
 #include "registers/compute.hpp"
 
-#include "registers/equation.hpp"
-#include "registers/equation_program.hpp"
+#include "model/equation.hpp"
+#include "model/equation_program.hpp"
 
 namespace grabtune {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/product_model.hpp"
-#include "files/status.hpp"
+#include "model/product_model.hpp"
+#include "model/status.hpp"
 #include "registers/compute_texts.hpp"
 
 namespace grabtune {

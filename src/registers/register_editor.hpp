@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/hex_field.hpp"
-#include "files/product_model.hpp"
+#include "model/hex_field.hpp"
+#include "model/product_model.hpp"
 #include "registers/compute_texts.hpp"
 
 namespace grabtune {

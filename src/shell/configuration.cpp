@@ -1,16 +1,17 @@
 #include "shell/configuration.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 #include "shell/grab_command.hpp"
 #include "shell/paths.hpp"
 #include "shell/shell_state.hpp"
@@ -39,6 +40,10 @@ std::string default_grab_program_directory() {
 
 namespace {
 
+// errno of the failed reading of an existing configuration file at
+// start-up; 0 when it was read, or when there was none.
+int unread_error = 0;
+
 // One directory line (CR LF or LF) of 1 to DIRECTORY_MAX characters, longer
 // than the line reader's lines may be; false when there is none. No more
 // than a directory and its CR are taken, however long the line.
@@ -57,6 +62,7 @@ bool read_directory_line(std::istream& file, std::string& directory) {
 
 void read_configuration() {
     config_file_path = configuration_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    unread_error = 0;
     bool dcf_set = false, grab_set = false;
     if (config_file_path != NO_PATH) {
         FileLineBuffer buffer;
@@ -66,6 +72,9 @@ void read_configuration() {
             std::istream file(&buffer);
             dcf_set = read_directory_line(file, dcf_directory);
             grab_set = dcf_set && read_directory_line(file, grab_program_directory);
+            if (buffer.read_failed()) unread_error = last_file_error();
+        } else if (last_file_error() != ENOENT) {
+            unread_error = last_file_error();
         }
     }
     if (!dcf_set) dcf_directory = current_directory_text();
@@ -74,30 +83,51 @@ void read_configuration() {
 
 namespace {
 
-// Writes `text` to a new file beside `path` and renames it over `path` in one
-// step; on any failure the temporary file goes and `path` is as it was.
-void replace_file(const std::string& path, const std::string& text) {
+std::string not_saved(const std::string& why) { return " The configuration was not saved: " + why + "."; }
+
+// Why the file is not replaced, naming the file that is not: the
+// configuration file's own path, or for a link the file it names.
+std::string refusal_text(Refusal refusal, const ReplacementTarget& target) {
+    switch (refusal) {
+    case Refusal::none: break;
+    case Refusal::unfollowed_link: return config_file_path + ": " + std::strerror(last_file_error());
+    case Refusal::protected_link: return config_file_path + " is a link that another user made in a shared folder";
+    case Refusal::not_regular: return target.path + " is not a regular file";
+    case Refusal::not_writable: return target.path + " may not be written by this user";
+    }
+    return {};
+}
+
+// Writes `text` to a new file beside the target and renames it over the
+// target in one step; after a failure (false, the reason recorded as the
+// last file error) the temporary file is gone and the target as it was.
+bool replace_file(const ReplacementTarget& target, const std::string& text) {
     EndingSignalsHeld held;
-    struct stat status {};
-    const mode_t mode = ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : new_file_mode();
     TempFile temp;
-    if (!open_temp_file(path + ".", mode, temp)) return;
-    if (file_write(temp.file, text.data(), text.size())) commit_temp_file(temp, path);
-    else discard_temp_file(temp);
+    if (!open_temp_file(target, temp)) return false;
+    if (file_write(temp.file, text.data(), text.size())) return commit_temp_file(temp, target.path);
+    discard_temp_file(temp);
+    return false;
 }
 
 }  // namespace
 
-void write_configuration() {
-    if (config_file_path == NO_PATH) return;
+std::string write_configuration() {
+    if (config_file_path == NO_PATH) return {};
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(config_file_path).parent_path(), ignored);
+    ReplacementTarget target;
+    const Refusal refusal = find_replacement_target(config_file_path, target);
+    if (refusal != Refusal::none) return not_saved(refusal_text(refusal, target));
+    // Its lines were not taken, so the defaults would replace them.
+    if (unread_error != 0)
+        return not_saved(config_file_path + " could not be read at start-up (" + std::strerror(unread_error) +
+                         ") and is kept as it is");
     std::ostringstream text;
     write_line(text, dcf_directory);
     write_line(text, grab_program_directory);
-    // A configuration file that is a symbolic link stays one.
-    std::string target;
-    if (replacement_target(config_file_path, target)) replace_file(target, text.str());
+    if (!replace_file(target, text.str())) return not_saved(config_file_path + ": " + std::strerror(last_file_error()));
+    return {};
 }
 
 }  // namespace grabtune

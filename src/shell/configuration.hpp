@@ -27,11 +27,18 @@ std::string default_grab_program_directory();
 
 // Forms config_file_path from the environment and fills dcf_directory and
 // grab_program_directory from the file; a directory the file does not give
-// becomes the current directory (the grab program's, its default).
+// becomes the current directory (the grab program's, its default). A file
+// that is there but cannot be read (no read permission, a read error) is
+// noted, so that write_configuration does not put the defaults in its place.
 void read_configuration();
 // Writes both directories back (creating the file's directory when missing)
 // through a temporary file renamed over the old one, so the file is always
-// either the old one or the new one whole; failures are ignored.
-void write_configuration();
+// either the old one or the new one whole; a link stays a link, and the
+// file keeps its mode, group and owner as a DCF does (files/replacement.hpp).
+// The file is replaced only when it is, at the end of its links, a regular
+// file this user may write, or none yet, and only when it could be read at
+// start-up. Returns the console line that says the configuration was not
+// saved and why; empty when it was saved, or when there is no path.
+std::string write_configuration();
 
 }  // namespace grabtune

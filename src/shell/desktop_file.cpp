@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "files/line_reader.hpp"
+#include "model/line_reader.hpp"
 
 namespace grabtune {
 

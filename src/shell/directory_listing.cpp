@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 

@@ -2,8 +2,8 @@
 
 #include <istream>
 
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

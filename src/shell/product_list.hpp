@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 

@@ -1,6 +1,6 @@
 #include "shell/shell_state.hpp"
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 

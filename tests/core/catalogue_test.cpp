@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
-#include "camera/value_texts.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 namespace {

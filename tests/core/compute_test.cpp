@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "registers/compute.hpp"
 
 namespace grabtune {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
 
@@ -26,7 +27,7 @@ TEST(DcfComment, OnlyCommentsThatLoadBackAreAccepted) {
         const std::string path = dir.path + "/cam.dcf";
         ASSERT_FALSE(is_error(save_dcf(model, path)));
         ProductModel again = make_model();
-        const bool round_trip = !is_error(load_dcf(again, path)) && again.dcf_comment == c.comment;
+        const bool round_trip = !is_error(load_dcf(again, path, dcf_validation())) && again.dcf_comment == c.comment;
         EXPECT_EQ(round_trip, c.loadable) << '"' << c.comment << '"';
     }
 }

@@ -9,7 +9,7 @@
 
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 
 namespace grabtune {
 namespace {
@@ -120,8 +120,8 @@ TEST_F(DcfSaveFaults, FailedCleanUpLeavesOnlyTheTemporaryFileBehind) {
     EXPECT_EQ(read_file(path), old_content);
     const auto entries = dir.entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], "old.dcf");
-    EXPECT_TRUE(entries[1].starts_with("tmp.tmp")) << entries[1];
+    EXPECT_TRUE(entries[0].starts_with(".old.dcf.")) << entries[0];
+    EXPECT_EQ(entries[1], "old.dcf");
 }
 
 TEST_F(DcfSaveFaults, UnwritableDirectoryFailsToOpen) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune::dcf_test {
 

@@ -2,10 +2,11 @@
 
 #include <sstream>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
-#include "files/status.hpp"
+#include "model/file_ops.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 namespace {
@@ -33,7 +34,7 @@ Loaded load_text(const std::string& text, ProductModel model = make_model()) {
     std::istringstream stream(text);
     DcfValidationHooks hooks;
     hooks.finished = [&loaded](const ValidationOutcome&) { ++loaded.validations; };
-    loaded.status = load_dcf(loaded.model, stream, hooks);
+    loaded.status = load_dcf(loaded.model, stream, dcf_validation(hooks));
     loaded.line = line_number;
     return loaded;
 }
@@ -219,7 +220,7 @@ TEST(DcfLoad, CommittedLoadSetsTheErrorFlagFromTheValidation) {
     hooks.progress = [&progress](std::string_view text) { progress.emplace_back(text); };
     hooks.finished = [&seen](const ValidationOutcome& outcome) { seen = outcome; };
     description_has_errors = 7;
-    ASSERT_EQ(load_dcf(model, stream, hooks), 0u);
+    ASSERT_EQ(load_dcf(model, stream, dcf_validation(hooks)), 0u);
     EXPECT_EQ(description_has_errors, seen.count > 0 ? 1 : 0);
     EXPECT_FALSE(progress.empty());
     description_has_errors = 0;
@@ -227,7 +228,7 @@ TEST(DcfLoad, CommittedLoadSetsTheErrorFlagFromTheValidation) {
 
 TEST(DcfLoad, MissingFileFailsToOpenAndRecordsTheError) {
     ProductModel model = make_model();
-    EXPECT_EQ(load_dcf(model, "/nonexistent/dir/none.dcf"), ST_OPEN_FAILED);
+    EXPECT_EQ(load_dcf(model, "/nonexistent/dir/none.dcf", dcf_validation()), ST_OPEN_FAILED);
     EXPECT_EQ(last_file_error(), ENOENT);
 }
 

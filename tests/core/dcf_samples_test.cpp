@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
 #include "files/product_info.hpp"
@@ -47,7 +48,7 @@ TEST(DcfSamples, EveryProductHasSamplesThatLoadAndValidateClean) {
         ValidationOutcome outcome;
         DcfValidationHooks hooks;
         hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
-        EXPECT_EQ(load_dcf(model, dcf.string(), hooks), 0u) << dcf << " line " << line_number;
+        EXPECT_EQ(load_dcf(model, dcf.string(), dcf_validation(hooks)), 0u) << dcf << " line " << line_number;
         EXPECT_EQ(outcome.count, 0) << dcf << "\n" << outcome.report;
         EXPECT_EQ(description_has_errors, 0) << dcf;
         EXPECT_EQ(model.general_parameters[gp::GEN_MATCH_HW].value, 1u) << dcf;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <regex>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/status.hpp"
+#include "files/replacement.hpp"
+#include "model/status.hpp"
 
 namespace grabtune {
 namespace {
@@ -118,7 +120,7 @@ TEST(DcfSave, RoundTripGivesTheSameEntries) {
     ASSERT_EQ(save_dcf(model, dir.file("a.dcf")), 0u);
 
     ProductModel loaded = make_model();
-    ASSERT_FALSE(is_error(load_dcf(loaded, dir.file("a.dcf"))));
+    ASSERT_FALSE(is_error(load_dcf(loaded, dir.file("a.dcf"), dcf_validation())));
     for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
         EXPECT_EQ(loaded.general_parameters[i].value, model.general_parameters[i].value) << i;
     for (int i = 0; i < model.register_count(); ++i) {
@@ -280,11 +282,22 @@ TEST(DcfSave, UsersTmpTmpFileSurvivesAndADcfCalledTmpTmpCanBeSaved) {
     EXPECT_EQ(other.entries(), std::vector<std::string>{"tmp.tmp"});
 }
 
-TEST(DcfSave, TemporaryFileGoesBesideTheTarget) {
-    EXPECT_EQ(dcf_temp_prefix("dcf/cams/a.dcf"), "dcf/cams/tmp.tmp");
-    EXPECT_EQ(dcf_temp_prefix("/a.dcf"), "/tmp.tmp");
-    EXPECT_EQ(dcf_temp_prefix("a.dcf"), "tmp.tmp");
-    EXPECT_EQ(dcf_temp_prefix("dir/"), "dir/tmp.tmp");
+// Named after the file it replaces, so that one left by a crash says what it
+// was to become.
+TEST(DcfSave, TemporaryFileGoesBesideTheTargetNamedAfterIt) {
+    const std::string longest(255, 'n');  // as long as a folder entry may be
+    const std::pair<std::string, std::string> cases[] = {
+        {"dcf/cams/a.dcf", "dcf/cams/.a.dcf."},
+        {"/a.dcf", "/.a.dcf."},
+        {"a.dcf", ".a.dcf."},
+        {"dir/" + longest, "dir/." + longest.substr(0, 247) + "."},
+    };
+    for (const auto& [path, prefix] : cases) EXPECT_EQ(temp_file_prefix(path), prefix) << path;
+
+    ScratchDirectory named;
+    ASSERT_EQ(save_dcf(edited_model(), named.file(longest)), 0u);
+    ASSERT_EQ(save_dcf(edited_model(), named.file(longest)), 0u);
+    EXPECT_EQ(named.entries(), std::vector<std::string>{longest});
 
     ScratchDirectory dir;
     char previous[4096];

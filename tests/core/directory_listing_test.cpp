@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/directory_listing.hpp"
 
 namespace grabtune {

@@ -3,11 +3,11 @@
 // options, the field checks and the exit check.
 #include <gtest/gtest.h>
 
-#include "camera/value_texts.hpp"
 #include "editor/exposure_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "form_session_fixture.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune::editor_test {
 namespace {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "camera/validation.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune::editor_test {
 
@@ -29,7 +30,7 @@ protected:
         set_general_parameter_defaults(model, DefaultsMode::product);
         description_has_errors = 0;
         if (!dcf.empty()) {
-            ASSERT_FALSE(is_error(load_dcf(model, std::string(GRABTUNE_DATA_DIR "/") + dcf)));
+            ASSERT_FALSE(is_error(load_dcf(model, std::string(GRABTUNE_DATA_DIR "/") + dcf, dcf_validation())));
         }
         session.open_summary();
     }

@@ -4,12 +4,12 @@
 // the cursor, accept refreshes).
 #include <array>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
 #include "editor/edgp.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor_fixture.hpp"
+#include "model/capability_options.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -35,19 +35,19 @@ TEST(EdgpFormatFrequency, FiveSignificantDigitsAndTheUnit) {
 }
 
 TEST(EdgpMessage, EachCodeShowsItsTextAndOtherCodesNothing) {
-    EXPECT_EQ(edgp_message_text(1, "x"), "Invalid parameter value");
-    EXPECT_EQ(edgp_message_text(2, "x"), "Characteristic not supported by digitizer");
-    EXPECT_EQ(edgp_message_text(3, "the given text"), "the given text");
-    EXPECT_EQ(edgp_message_text(4, "x"), "Insufficient memory to correctly use the editor");
-    EXPECT_EQ(edgp_message_text(0, "x"), "");
-    EXPECT_EQ(edgp_message_text(5, "x"), "");
+    EXPECT_EQ(message_text(1, "x"), "Invalid parameter value");
+    EXPECT_EQ(message_text(2, "x"), "Characteristic not supported by digitizer");
+    EXPECT_EQ(message_text(3, "the given text"), "the given text");
+    EXPECT_EQ(message_text(4, "x"), "Insufficient memory to correctly use the editor");
+    EXPECT_EQ(message_text(0, "x"), "");
+    EXPECT_EQ(message_text(5, "x"), "");
 }
 
 class EdgpChecks : public EditorTest {
 protected:
     void SetUp() override { open(COLOUR); }
     // The camera type field's text, then a check of it.
-    int choice(const std::string& text, int mode, std::span<const ChoicePair> pairs) {
+    int choice(const std::string& text, CheckMode mode, std::span<const ChoicePair> pairs) {
         session.item_text(summary_item::CAMERA_TYPE) = text;
         outcome_messages.clear();
         session.callbacks.message = [this](std::string_view m) { outcome_messages.emplace_back(m); };
@@ -80,20 +80,20 @@ TEST_F(EdgpChecks, ModeOneSetsTheMatchingFlagOfTheGroup) {
     };
     for (const ChoiceCase& c : cases) {
         session.editor_copy[gp::CT_AS].value = 1;
-        EXPECT_EQ(choice(c.text, 1, camera_types), c.result) << c.text;
+        EXPECT_EQ(choice(c.text, CheckMode::flags, camera_types), c.result) << c.text;
         std::array<std::uint32_t, 4> flags{value(gp::CT_AS), value(gp::CT_LS), value(gp::CT_FS), value(gp::CT_OT)};
         EXPECT_EQ(flags, c.flags) << c.text;
         EXPECT_EQ(outcome_messages, c.messages) << c.text;
     }
     // A group whose rule allows it to be all 0 takes "unused".
     constexpr std::array<ChoicePair, 2> computed{{{gp::DEF_VAL0, vt::YES}, {gp::DEF_VAL1, vt::NO}}};
-    EXPECT_EQ(choice("Unused", 1, computed), 1);
+    EXPECT_EQ(choice("Unused", CheckMode::flags, computed), 1);
     EXPECT_EQ(value(gp::DEF_VAL0) + value(gp::DEF_VAL1), 0u);
     EXPECT_TRUE(outcome_messages.empty());
     // A text paired with no parameter matches and sets nothing: the group stays cleared.
     constexpr std::array<ChoicePair, 2> with_none{{{gp::DEF_VAL0, vt::YES}, {EDGP_NONE, vt::NO}}};
     session.editor_copy[gp::DEF_VAL0].value = 1;
-    EXPECT_EQ(choice("NO", 1, with_none), 1);
+    EXPECT_EQ(choice("NO", CheckMode::flags, with_none), 1);
     EXPECT_EQ(value(gp::DEF_VAL0), 0u);
     EXPECT_TRUE(outcome_messages.empty());
 }
@@ -103,17 +103,17 @@ TEST_F(EdgpChecks, ModeTwoStoresThePositionAndUnusedLeavesTheValue) {
                                                     {gp::DEF_VAL0, vt::NEXT_FRAME},
                                                     {gp::DEF_VAL0, vt::IMMED_SKIP_NEXT_FRAME}}};
     session.editor_copy[gp::DEF_VAL0].value = 2;
-    EXPECT_EQ(choice("unused", 2, positions), 1);
+    EXPECT_EQ(choice("unused", CheckMode::position, positions), 1);
     EXPECT_EQ(value(gp::DEF_VAL0), 2u);
-    choice("next frame", 2, positions);
+    choice("next frame", CheckMode::position, positions);
     EXPECT_EQ(value(gp::DEF_VAL0), 1u);
-    EXPECT_EQ(choice("next frame", 7, positions), 0);
+    EXPECT_EQ(choice("next frame", static_cast<CheckMode>(7), positions), 0);
     EXPECT_EQ(outcome_messages, Messages{std::string(EDGP_BAD_MODE_TEXT)});
 }
 
 struct NumberCase {
     const char* text;
-    int kind;
+    NumberKind kind;
     int result;
     std::uint32_t stored;  // VDT_VSYNC afterwards (it starts at 77)
     Messages messages;     // a refusal by the rule is not compared
@@ -122,17 +122,17 @@ struct NumberCase {
 TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
     const Messages invalid{"Invalid parameter value"};
     const NumberCase cases[] = {
-        {"0x1F", EDGP_NUMBER_TEXT, 1, 31, {}},        {"017", EDGP_NUMBER_TEXT, 1, 15, {}},
-        {"12", EDGP_NUMBER_TEXT, 1, 12, {}},          {"0", EDGP_NUMBER_TEXT, 0, 0, {}},  // read; the rule refuses it
+        {"0x1F", NumberKind::text, 1, 31, {}},        {"017", NumberKind::text, 1, 15, {}},
+        {"12", NumberKind::text, 1, 12, {}},          {"0", NumberKind::text, 0, 0, {}},  // read; the rule refuses it
         // Characters after the number: the number stays stored, the field refused.
-        {"12a", EDGP_NUMBER_TEXT, 0, 12, invalid},    {"0x1Fz", EDGP_NUMBER_TEXT, 0, 31, invalid},
-        {"09", EDGP_NUMBER_TEXT, 0, 0, invalid},      {"x1", EDGP_NUMBER_TEXT, 0, 77, invalid},
-        {"9999999999", EDGP_NUMBER_TEXT, 0, 77, invalid}, {"0x100000000", EDGP_NUMBER_TEXT, 0, 77, invalid},
-        {"   ", EDGP_NUMBER_TEXT, 0, 77, invalid},         // no number at all is no 0
-        {"  0x1F  ", EDGP_NUMBER_TEXT, 1, 31, {}},        // the picture's blanks around it
-        {"4294967295", EDGP_NUMBER_BOUND, 0, 4294967295u, {}},
-        {"-5", EDGP_NUMBER_BOUND, 0, 77, invalid},    {"1.5", EDGP_NUMBER_BOUND, 0, 77, invalid},
-        {"0x1F", EDGP_NUMBER_BOUND, 0, 77, invalid},  {"40", EDGP_NUMBER_BOUND, 1, 40, {}},
+        {"12a", NumberKind::text, 0, 12, invalid},    {"0x1Fz", NumberKind::text, 0, 31, invalid},
+        {"09", NumberKind::text, 0, 0, invalid},      {"x1", NumberKind::text, 0, 77, invalid},
+        {"9999999999", NumberKind::text, 0, 77, invalid}, {"0x100000000", NumberKind::text, 0, 77, invalid},
+        {"   ", NumberKind::text, 0, 77, invalid},         // no number at all is no 0
+        {"  0x1F  ", NumberKind::text, 1, 31, {}},        // the picture's blanks around it
+        {"4294967295", NumberKind::bound, 0, 4294967295u, {}},
+        {"-5", NumberKind::bound, 0, 77, invalid},    {"1.5", NumberKind::bound, 0, 77, invalid},
+        {"0x1F", NumberKind::bound, 0, 77, invalid},  {"40", NumberKind::bound, 1, 40, {}},
     };
     for (const NumberCase& c : cases) {
         session.form_copy = session.editor_copy;
@@ -151,7 +151,7 @@ TEST_F(EdgpChecks, NumbersByKindWithoutWrapOrSilentZero) {
 TEST_F(EdgpChecks, KindTwoCopiesTheTextWithoutARuleCheck) {
     session.item_text(0) = "anything at all";
     std::string buffer;
-    EXPECT_EQ(edgp_check_number(session, EDGP_NONE, EDGP_NUMBER_COPY, &buffer), 1);
+    EXPECT_EQ(edgp_check_number(session, EDGP_NONE, NumberKind::copy, &buffer), 1);
     EXPECT_EQ(buffer, "anything at all");
 }
 
@@ -165,8 +165,8 @@ TEST(EdgpChoiceList, FilterOneOffersTheAvailableOptionsAndTheAlwaysRows) {
                                 {EDGP_NONE, vt::UNUSED}, {opt::CT_LINE_SCAN_AVAIL, vt::LINE_SCAN},
                                 {opt::CT_AREA_SCAN_AVAIL, vt::AREA_SCAN}};
     using Rows = std::vector<std::string>;
-    EXPECT_EQ(edgp_choice_list(1, pairs).rows, (Rows{"frame scan", "unused", "area scan"}));
-    EXPECT_EQ(edgp_choice_list(0, pairs).rows,
+    EXPECT_EQ(edgp_choice_list(ListFilter::available, pairs).rows, (Rows{"frame scan", "unused", "area scan"}));
+    EXPECT_EQ(edgp_choice_list(ListFilter::all, pairs).rows,
               (Rows{"non-standard", "frame scan", "unused", "line scan", "area scan"}));
     init_capability_options();
 }

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "camera/value_texts.hpp"
 #include "editor/grab_form.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "form_session_fixture.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune::editor_test {
 namespace {

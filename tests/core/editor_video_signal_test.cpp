@@ -1,10 +1,10 @@
 // The video signal form on the editor session: its texts and skipped items,
 // the gain selection after the amplitude, the default levels, the hints
 // after a new kind of signal, and the choice lists by product.
-#include "camera/value_texts.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor/video_signal_form.hpp"
 #include "editor_form_fixture.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune::editor_test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "camera/general_parameters.hpp"
-#include "files/product_model.hpp"
-#include "registers/equation.hpp"
-#include "registers/equation_fast.hpp"
-#include "registers/equation_program.hpp"
+#include "model/equation.hpp"
+#include "model/equation_fast.hpp"
+#include "model/equation_program.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 #include "rule_fixture.hpp"
 
 namespace grabtune {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "camera/general_parameters.hpp"
-#include "registers/equation.hpp"
-#include "registers/equation_literal.hpp"
-#include "registers/equation_operators.hpp"
+#include "model/equation.hpp"
+#include "model/equation_literal.hpp"
+#include "model/equation_operators.hpp"
+#include "model/general_parameters.hpp"
 #include "rule_fixture.hpp"
 
 namespace grabtune {

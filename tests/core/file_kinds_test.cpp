@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,10 +20,11 @@
 #include <memory>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
 #include "files/product_info.hpp"
+#include "model/file_ops.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"
@@ -44,7 +47,7 @@ const NamedReader readers[] = {
     {"load_dcf",
      [](const std::string& path) {
          ProductModel model = make_model();
-         return load_dcf(model, path);
+         return load_dcf(model, path, dcf_validation());
      }},
     {"load_product_info",
      [](const std::string& path) {
@@ -194,19 +197,32 @@ TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {
     ProductModel loaded = make_model();
     // The DCF ends with "[EOF]" and no line end: the read after it fails.
     inject_file_fault(FileOp::read, 2, EIO);
-    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf")), ST_OPEN_FAILED);
+    EXPECT_EQ(load_dcf(loaded, dir.file("cam.dcf"), dcf_validation()), ST_OPEN_FAILED);
     EXPECT_EQ(loaded.registers[0].value, 0x12u);
 }
 
+// The device is a node of the test's own (the null device's numbers), never
+// the system's: a save that went wrong would replace it.
 TEST_F(FileKinds, SaveRefusesATargetThatIsNoRegularFile) {
     const ProductModel model = make_model();
-    for (const std::string& target : {folder, dir.path, std::string("/dev/null"), fifo}) {
+    const std::string device = dir.file("null");
+    std::vector<std::string> targets = {folder, dir.path, fifo};
+    std::vector<std::string> left = {"fifo", "folder"};
+    const bool made = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (made) {
+        targets.push_back(device);
+        left.push_back("null");
+    } else {
+        std::printf("no device node tried: %s\n", std::strerror(errno));
+    }
+    for (const std::string& target : targets) {
         SCOPED_TRACE(target);
         EXPECT_EQ(with_time_out(fifo, [&] { return save_dcf(model, target); }), ST_REPLACE_FAILED);
     }
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"fifo", "folder"}));
+    EXPECT_EQ(dir.entries(), left);
+    EXPECT_EQ(fs::is_character_file(device), made);
 }
 
 TEST_F(FileKinds, SaveRefusesAReadOnlyDcfAndLeavesIt) {
@@ -255,11 +271,11 @@ TEST_F(FileKinds, SaveThroughALinkWritesTheFileItNames) {
         EXPECT_EQ(save_dcf(model, dir.file(link)), 0u);
         EXPECT_TRUE(fs::is_symlink(dir.file(link)));
         ProductModel loaded = make_model();
-        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link))));
+        EXPECT_FALSE(is_error(load_dcf(loaded, dir.file(link), dcf_validation())));
         EXPECT_EQ(loaded.registers[0].value, 0x55u);
     }
     EXPECT_TRUE(fs::is_regular_file(dir.file("real/made.dcf")));
-    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind("tmp.tmp", 0),
+    EXPECT_EQ(fs::directory_iterator(dir.file("real"))->path().filename().string().rfind(".", 0),
               std::string::npos);
 
     fs::create_symlink("loop", dir.file("loop"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/hex_field.hpp"
+#include "model/hex_field.hpp"
 
 namespace grabtune {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dcf_fixture.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <sstream>
 
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

@@ -2,10 +2,11 @@
 
 #include <sstream>
 
-#include "camera/capability_options.hpp"
-#include "camera/value_texts.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "files/product_info_blocks.hpp"
+#include "model/capability_options.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
+#include "model/value_texts.hpp"
 
 namespace grabtune {
 namespace {

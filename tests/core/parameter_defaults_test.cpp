@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "camera/capability_options.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

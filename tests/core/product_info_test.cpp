@@ -6,9 +6,9 @@
 #include <unistd.h>
 #include <sstream>
 
-#include "camera/capability_options.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

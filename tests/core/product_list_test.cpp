@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/product_list.hpp"
 
 namespace grabtune {

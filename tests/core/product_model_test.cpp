@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "camera/capability_options.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

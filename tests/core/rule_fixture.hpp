@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "camera/capability_options.hpp"
-#include "camera/general_parameters.hpp"
 #include "camera/validation.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune::rule_test {
 

@@ -10,7 +10,7 @@
 
 #include "camera/validation.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune {
 namespace {

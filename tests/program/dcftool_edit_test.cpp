@@ -1,7 +1,13 @@
 // dcftool edit: the camera editor driven by a script, what it prints for
 // each command, and when it saves.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -156,6 +162,91 @@ TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
     RunResult long_line = dcftool({"edit", kMono, "-", dir.file("long.edit")});
     EXPECT_EQ(long_line.exit_status, 2);
     EXPECT_NE(long_line.err.find("script line 1: longer than"), std::string::npos) << long_line.err;
+}
+
+// Standard input that cannot be read is a script error, as for a script file:
+// exit 2 at the line reached, and the -o target stays as it was.
+TEST(DcftoolEdit, AScriptThatCannotBeReadIsAScriptErrorAndNothingIsWritten) {
+    ScratchDir dir;
+    const std::string old = file_contents(kMonoDcf);
+    // Two lines, then the connection reset: the lines come, the next read fails.
+    int cut_short[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, cut_short), 0);
+    const std::string script = "set 0 area scan\nshow 0\n";
+    ASSERT_EQ(::write(cut_short[0], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ASSERT_EQ(::write(cut_short[1], "x", 1), 1);  // unread when its reader goes: a reset
+    ::close(cut_short[0]);
+    const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const struct {
+        const char* what;
+        int input;
+        const char* out;
+        const char* error;
+    } cases[] = {
+        {"a folder", folder, "", "dcftool: script line 1: the script could not be read (Is a directory)\n"},
+        {"a read error part way", cut_short[1], "camera_type: area scan\n",
+         "dcftool: script line 3: the script could not be read (Connection reset by peer)\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(dir.write_file("out.dcf", old));
+        RunResult r = run_program({.argv = {kDcftool, "edit", kMono, kMonoDcf, "-o", dir.file("out.dcf")},
+                                   .stdin_fd = c.input});
+        ::close(c.input);
+        EXPECT_EQ(r.exit_status, 2) << c.what;
+        EXPECT_EQ(r.out, c.out) << c.what;
+        EXPECT_EQ(r.err, c.error) << c.what;
+        EXPECT_EQ(dir.read_file("out.dcf"), old) << c.what;
+    }
+}
+
+// What a script line holds, and what a field holds from it, is shown: its
+// control characters reach the terminal in caret notation.
+TEST(DcftoolEdit, ControlCharactersOfTheScriptAreShownInCaretNotation) {
+    RunResult r = dcftool({"edit", kMono, "-"},
+                          "set camera_type \x1b[2Jround\n"
+                          "show camera_type\n"
+                          "texts\n"
+                          "frobnicate \x1b]2;retitled\x07\n");
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ((r.out + r.err).find_first_of("\x1b\x07"), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("camera_type: ^[[2Jround\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "dcftool: script line 4: unknown command frobnicate ^[]2;retitled^G\n");
+}
+
+// Answers no question has taken are bounded: a script may queue 1,000, and
+// one that queues more, even without end, is a script error at its line.
+TEST(DcftoolEdit, AnswersWaitingAreBoundedEvenInAnEndlessStream) {
+    RunResult most = dcftool({"edit", kMono, "-"}, "answer " + std::string(999, 'A') + "\nanswer B\nshow 0\n");
+    EXPECT_EQ(most.exit_status, 0) << most.err;
+    EXPECT_EQ(most.out, "camera_type: area scan\n");
+
+    int input[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ScratchDir logs;
+    std::vector<ResourceLimit> limits;
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's shadow memory needs more address space
+    limits.push_back({RLIMIT_AS, rlim_t{256} << 20});
+#endif
+    const pid_t pid = start_program(
+        {.argv = {kDcftool, "edit", kMono, "-"}, .stdin_fd = input[0], .output = logs.file("out"), .limits = limits});
+    ASSERT_GT(pid, 0);
+    ::close(input[0]);
+    // Until the program stops reading, or for at most 20 s.
+    ::fcntl(input[1], F_SETFL, O_NONBLOCK);
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += "answer " + std::string(100, 'A') + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (std::size_t at = 0; std::chrono::steady_clock::now() < deadline;) {
+        pollfd ready{input[1], POLLOUT, 0};
+        ::poll(&ready, 1, 50);
+        const ssize_t written = ::write(input[1], lines.data() + at, lines.size() - at);
+        if (written < 0 && errno != EAGAIN && errno != EINTR) break;
+        if (written > 0) at = (at + static_cast<std::size_t>(written)) % lines.size();
+    }
+    ::close(input[1]);
+    EXPECT_EQ(wait_program(pid), 2);
+    EXPECT_EQ(logs.read_file("out"), "dcftool: script line 11: more than 1000 answers waiting for a question\n");
 }
 
 }  // namespace

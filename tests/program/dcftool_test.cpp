@@ -210,6 +210,37 @@ TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
     EXPECT_NE(r.err.find("missing.dcf"), std::string::npos);
 }
 
+// Texts from files are shown, never obeyed by the terminal: the product's
+// names and comment and the DCF's entry names, in every command that prints
+// them, and the names of files that cannot be read.
+TEST_F(DcftoolDcf, ControlCharactersFromFilesAreShownInCaretNotation) {
+    std::string product = file_contents(kMono);
+    product.replace(product.find("KESTREL-M mono"), 9, "KESTREL\x1b]2;x\x07");
+    product.replace(product.find("Nordane KESTREL-M:"), 7, "Nordane\x1b[1m");
+    product.replace(product.find("\r\nHCNT_TOTAL\r\n"), 14, "\r\nHCNT\x1b[2J\r\n");
+    ASSERT_TRUE(dir.write_file("escaped.inf", product));
+    const std::string escaped = dir.file("escaped.inf"), dcf = dir.file("escaped.dcf");
+    ASSERT_EQ(dcftool({"compute", escaped, "-", "-o", dcf}).exit_status, 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+    } cases[] = {
+        {{"info", escaped}, "product_name: KESTREL^[]2;x^G\ninfo_revision: 1.02\ncomment: Nordane^[[1m KESTREL-M:"},
+        {{"info", escaped}, "\nHCNT^[[2J  "},
+        {{"show", escaped, dcf}, "\nHCNT^[[2J 0x"},
+        {{"compute", escaped, dcf}, "status = 0x0"},
+        {{"load", escaped, dcf}, "status = 0x0"},
+        {{"validate", escaped, "--dcf", dcf}, "count = 0"},
+        {{"diff", dir.file("base.dcf"), dcf}, "\nREG_DIGIT HCNT^[[2J - 0x"},
+        {{"diff", dcf, dir.file("no\x1b[5m.dcf")}, "dcftool: cannot read " + dir.path() + "/no^[[5m.dcf: "},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = dcftool(c.args);
+        EXPECT_EQ((r.out + r.err).find_first_of("\x1b\x07"), std::string::npos) << c.args[0] << "\n" << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.shown), std::string::npos) << c.shown << "\n" << r.out << r.err;
+    }
+}
+
 // The number of the line of `text` where `needle` starts.
 int line_of(const std::string& text, const std::string& needle) {
     const auto at = text.find(needle);

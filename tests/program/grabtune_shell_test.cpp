@@ -1,6 +1,9 @@
 // The terminal program's main menu in a pseudo-terminal: the quit question,
 // the command shell round trip, the register editor's entry with and without
 // "-hwreg", the configuration file across two runs, help and the mouse.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,6 +134,37 @@ TEST(GrabtuneConfiguration, WrittenAtShutdownAndReadAtTheNextStart) {
     std::filesystem::remove(dir.dir.file(".config/grabtune.cfg"));
     run_and_quit(dir.dir.file("alone/grabtune"));
     EXPECT_EQ(dir.dir.read_file(".config/grabtune.cfg"), dir.dir.path() + "\r\n" + dir.dir.path() + "\r\n");
+}
+
+// A configuration file that is no regular file at the end of its link (a
+// device node, as a link to /dev/null is) is left as it is: the program
+// starts and quits as always, and says once, on the console after the
+// terminal is restored, that the configuration was not saved and why.
+TEST(GrabtuneConfiguration, WhatIsNoRegularFileIsLeftAndTheConsoleSaysWhy) {
+    GrabtuneDir dir;
+    const std::string node = dir.dir.file("null");
+    const bool device = ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (!device) {
+        ASSERT_EQ(::mkfifo(node.c_str(), 0666), 0) << "not allowed to make a device node: a FIFO then";
+    }
+    std::filesystem::create_directories(dir.dir.file(".config"));
+    std::filesystem::create_symlink(node, dir.dir.file(".config/grabtune.cfg"));
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    term.send_text("q");
+    ASSERT_TRUE(term.wait_for_text(QUIT_PROMPT));
+    term.send_text("y\r");
+    EXPECT_EQ(term.wait_for_exit(), 0);
+    std::vector<std::string> rows = console_rows(term);
+    ASSERT_GE(rows.size(), BANNER.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 2), BANNER);
+    std::string console;
+    for (auto row = rows.begin() + 2; row != rows.end(); ++row) console += *row;  // one line, wrapped
+    EXPECT_EQ(console, " The configuration was not saved: " + node + " is not a regular file.");
+    struct stat info {};
+    ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+    EXPECT_TRUE(device ? S_ISCHR(info.st_mode) && info.st_rdev == ::makedev(1, 3) : S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.dir.file(".config/grabtune.cfg")));
 }
 
 TEST(GrabtuneMenu, EscFollowedByADigitActsAsAFunctionKey) {

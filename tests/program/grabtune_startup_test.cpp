@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
 #include "grabtune_fixture.hpp"
+#include "model/product_model.hpp"
 
 namespace grabtune::harness {
 namespace {

@@ -166,7 +166,7 @@ RunResult run_program(const RunOptions& options) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, p.in_read.fd, 0);
+    posix_spawn_file_actions_adddup2(&actions, options.stdin_fd >= 0 ? options.stdin_fd : p.in_read.fd, 0);
     posix_spawn_file_actions_adddup2(&actions, p.out_write.fd, 1);
     posix_spawn_file_actions_adddup2(&actions, p.err_write.fd, 2);
     if (!options.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.cwd.c_str());
@@ -198,6 +198,47 @@ RunResult run_program(const RunOptions& options) {
     exchange(pid, p, options, result, status);
     result.exit_status = result.timed_out ? -1 : decode_wait_status(status);
     return result;
+}
+
+pid_t start_program(const StartOptions& options) {
+    if (options.argv.empty()) return -1;
+    ignore_sigpipe_once();
+    std::vector<std::string> args = options.argv;
+    std::vector<std::string> envs = child_environment({}, false);
+    std::vector<char*> argv = c_strings(args), envp = c_strings(envs);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // In the child: only async-signal-safe calls until exec.
+    if (options.stdin_fd >= 0) dup2(options.stdin_fd, 0);
+    if (!options.output.empty()) {
+        const int out = open(options.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0) _exit(127);
+        dup2(out, 1);
+        dup2(out, 2);
+    }
+    if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
+    for (const ResourceLimit& limit : options.limits) {
+        const rlimit value{limit.value, limit.value};
+        if (setrlimit(limit.resource, &value) != 0) _exit(127);
+    }
+    signal(SIGPIPE, SIG_DFL);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+int wait_program(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        usleep(5000);
+    }
+    return ended == pid ? decode_wait_status(status) : -1;
 }
 
 ScratchDir::ScratchDir() {

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
 #include <vector>
 
 namespace grabtune::harness {
@@ -33,6 +35,7 @@ struct RunOptions {
     Environment env{};              // added to the small default environment
     bool inherit_environment = false;
     std::string stdin_text{};       // written to standard input, which is then closed
+    int stdin_fd = -1;              // when set, the program's standard input instead
     std::chrono::milliseconds timeout{10000};
 };
 
@@ -45,6 +48,32 @@ struct RunResult {
 };
 
 RunResult run_program(const RunOptions& options);
+
+// A program started to be watched while it runs (signalled, its folder
+// looked at), with resource limits, which posix_spawn cannot set:
+//
+//   pid_t pid = start_program({.argv = {...}, .output = dir.file("out"),
+//                              .limits = {{RLIMIT_FSIZE, 4096}}});
+//   EXPECT_EQ(wait_program(pid), 1);
+struct ResourceLimit {
+    int resource;  // RLIMIT_...
+    rlim_t value;  // soft and hard
+};
+
+struct StartOptions {
+    std::vector<std::string> argv{};  // argv[0] is the program's path
+    std::string cwd{};                // empty: the test's working directory
+    int stdin_fd = -1;                // -1: the test's own standard input
+    std::string output{};             // standard output and error go to this file (created)
+    std::vector<ResourceLimit> limits{};
+};
+
+// The program's process id, or -1 when it cannot be started (a program that
+// is not there ends at once with 127).
+pid_t start_program(const StartOptions& options);
+// Waits for the program to end, as RunResult::exit_status; after `timeout`
+// it is killed and the result is -1.
+int wait_program(pid_t pid, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 // A fresh directory under $TMPDIR (or /tmp), removed recursively on destruction.
 class ScratchDir {

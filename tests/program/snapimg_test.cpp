@@ -2,8 +2,12 @@
 // prints about a DCF, the test frame it writes beside it, and its refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +22,16 @@ const std::string kSnapimg = GRABTUNE_BUILD_DIR "/snapimg.exe";
 const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
 const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
 const std::string kColour = GRABTUNE_DATA_DIR "/kestrel_cx.inf";
+
+// The temporary files in the folder, their unique suffix as "XXXXXX".
+std::vector<std::string> temporary_files(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".") && name.size() > 7) names.push_back(name.replace(name.size() - 6, 6, "XXXXXX"));
+    }
+    return names;
+}
 
 class Snapimg : public ::testing::Test {
 protected:
@@ -148,8 +162,75 @@ TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
     ASSERT_TRUE(dir.write_file("base.pgm", "an old frame"));
     EXPECT_EQ(snapimg({dir.file("base.dcf")}).exit_status, 0);
     EXPECT_EQ(dir.read_file("base.pgm").substr(0, 3), "P5\n");
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with("tmp.")) << entry.path();
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
+// A signal that ends the program while the frame is being written (after its
+// temporary file appeared) waits until the frame is in place: the program
+// then ends by it, and no temporary file is left.
+TEST_F(Snapimg, ASignalDuringTheFrameWaitsUntilTheFrameIsInPlace) {
+    constexpr std::size_t SIDE = 8192;  // a frame of 64 MB, the largest
+    const std::string header = "P5\n# grab test frame\n8192 8192\n255\n";
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x2000"),
+                                                         "VDT_VACTIVE", "0x2000")));
+    ScratchDir logs;
+    for (int ending : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(ending));
+        std::filesystem::remove(dir.file("cam.pgm"));
+        // No core file from SIGQUIT.
+        const pid_t pid = start_program({.argv = {kSnapimg, "--product", kMono, dir.file("cam.dcf")},
+                                         .cwd = dir.path(),
+                                         .output = logs.file("out"),
+                                         .limits = {{RLIMIT_CORE, 0}}});
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (temporary_files(dir).empty() && std::chrono::steady_clock::now() < deadline) usleep(500);
+        ASSERT_EQ(temporary_files(dir), std::vector<std::string>{".cam.pgm.XXXXXX"}) << logs.read_file("out");
+        ::kill(pid, ending);
+        EXPECT_EQ(wait_program(pid), 128 + ending) << logs.read_file("out");
+        EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::file_size(dir.file("cam.pgm")), header.size() + SIDE * SIDE);
+    }
+}
+
+// A file-size limit makes the write fail: a failure the program reports,
+// not an end by SIGXFSZ with the temporary file left. The old frame stays.
+TEST_F(Snapimg, AFileSizeLimitIsAFailedWrite) {
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x400"),
+                                                         "VDT_VACTIVE", "0x400")));
+    ASSERT_TRUE(dir.write_file("cam.pgm", "an old frame"));
+    ScratchDir logs;
+    const pid_t pid = start_program({.argv = {kSnapimg, "--product", kMono, dir.file("cam.dcf")},
+                                     .cwd = dir.path(),
+                                     .output = logs.file("out"),
+                                     .limits = {{RLIMIT_FSIZE, 64 * 1024}}});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(wait_program(pid), 1);
+    EXPECT_NE(logs.read_file("out").find("snapimg: no test frame: cannot write " + dir.file("cam.pgm") +
+                                         ": File too large\n"),
+              std::string::npos)
+        << logs.read_file("out");
+    EXPECT_EQ(dir.read_file("cam.pgm"), "an old frame");
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
+// Texts from files and file names are shown, never obeyed by the terminal:
+// the DCF's comment, the product's name and the paths.
+TEST_F(Snapimg, ControlCharactersFromFilesAreShownInCaretNotation) {
+    std::string product = file_contents(kMono);
+    product.replace(product.find("KESTREL-M mono"), 9, "KESTREL\x1b]2;x\x07");
+    ASSERT_TRUE(dir.write_file("escaped.inf", product));
+    std::string dcf = base;
+    dcf.replace(dcf.find("bench camera"), 12, "bench \x1b]2;retitled\x07" "camera\x7f");
+    ASSERT_TRUE(dir.write_file("cam\x1b[1m.dcf", dcf));
+    RunResult r = snapimg({"--product", dir.file("escaped.inf"), dir.file("cam\x1b[1m.dcf")}, dir.path());
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.out.find_first_of("\x1b\x07\x7f"), std::string::npos) << r.out;
+    for (const std::string& expected : {std::string("snapimg: grab test with ") + dir.path() + "/cam^[[1m.dcf\n",
+                                        std::string("  Digitizer       : KESTREL^[]2;x^G (KESTREL-M REV.B)\n"),
+                                        std::string("  DCF comment     : bench ^[]2;retitled^Gcamera^?\n"),
+                                        std::string("  Test frame      : ") + dir.path() + "/cam^[[1m.pgm\n"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << r.out;
 }
 
 }  // namespace

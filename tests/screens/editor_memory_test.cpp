@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "camera/capability_options.hpp"
 #include "editor/screens/editor_screen.hpp"
 #include "editor/summary_form.hpp"
 #include "editor/sync_form.hpp"
 #include "editor/timings_form.hpp"
 #include "failing_allocation.hpp"
-#include "files/product_model.hpp"
+#include "model/capability_options.hpp"
+#include "model/product_model.hpp"
 #include "ui/form.hpp"
 #include "ui/screen.hpp"
 #include "ui_script.hpp"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <new>
 
-#include "camera/value_texts.hpp"
-#include "editor/screens/edgp.hpp"
+#include "model/value_texts.hpp"
+#include "shell/screens/edgp_message.hpp"
 #include "shell/screens/guarded.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/validation_report.hpp"

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "registers/compute.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -66,7 +68,7 @@ ConfirmCallback answer_from(const std::optional<std::string>& answers) {
 
 void print_report(const ComputeReport& report) {
     for (const std::string& row : report.rows)
-        if (!row.empty()) std::printf("%s\n", row.c_str());
+        if (!row.empty()) std::printf("%s\n", ui::visible_text(row).c_str());
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ int cmd_compute(const Args& args) {
     if (is_error(load_product(model, options.product_file))) return 1;
     Status status = 0;
     line_number = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;

@@ -11,9 +11,10 @@
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
-#include "files/file_ops.hpp"
-#include "files/line_reader.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/line_reader.hpp"
+#include "model/product_model.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -100,10 +101,11 @@ bool read_file_entries(const std::string& path, Entries& entries) {
         read_from_file(path, [&entries](std::istream& stream) { return read_entries(stream, entries); });
     if (!is_error(status)) return true;
     if (status == ST_OPEN_FAILED)
-        std::fprintf(stderr, "dcftool: cannot read %s: %s (%s)\n", path.c_str(),
+        std::fprintf(stderr, "dcftool: cannot read %s: %s (%s)\n", ui::visible_text(path).c_str(),
                      std::strerror(last_file_error()), line_status_text(status).c_str());
     else
-        std::fprintf(stderr, "dcftool: %s is not a DCF (%s)\n", path.c_str(), line_status_text(status).c_str());
+        std::fprintf(stderr, "dcftool: %s is not a DCF (%s)\n", ui::visible_text(path).c_str(),
+                     line_status_text(status).c_str());
     return false;
 }
 
@@ -121,8 +123,8 @@ bool diff_section(std::string_view name, const Section& a, const Section& b) {
     for (const std::string& entry : order) {
         const std::string va = value_of(a, entry), vb = value_of(b, entry);
         if (va == vb) continue;
-        std::printf("%.*s %s %s %s\n", static_cast<int>(shown.size()), shown.data(), entry.c_str(), va.c_str(),
-                    vb.c_str());
+        std::printf("%.*s %s %s %s\n", static_cast<int>(shown.size()), shown.data(), ui::visible_text(entry).c_str(),
+                    va.c_str(), vb.c_str());
         differ = true;
     }
     return differ;

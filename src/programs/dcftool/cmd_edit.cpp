@@ -3,19 +3,25 @@
 // The camera description editor driven by a script, one command a line: the
 // same session and forms as the terminal's, with every message, report row
 // and question printed as it arises.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <iostream>
+#include <istream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
-#include "files/input_file.hpp"
+#include "model/file_ops.hpp"
+#include "model/input_file.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -24,6 +30,9 @@ namespace {
 using namespace grabtune;
 
 constexpr std::size_t SCRIPT_LINE_LIMIT = 4096;
+// Answers that no question has taken yet; a script that queues more is
+// wrong, and an endless stream of them would fill the memory.
+constexpr std::size_t ANSWERS_WAITING_LIMIT = 1000;
 
 struct EditOptions {
     std::string product_file;
@@ -55,10 +64,14 @@ bool parse_options(const Args& args, EditOptions& options) {
     return true;
 }
 
+// What the script and the fields hold is shown, never obeyed: a control
+// character reaches the terminal in caret notation (ui::visible_text).
+void print_visible(const std::string& text) { std::printf("%s\n", ui::visible_text(text).c_str()); }
+
 void print_lines(const char* prefix, std::string_view text) {
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = std::min(text.find('\n', start), text.size());
-        std::printf("%s%.*s\n", prefix, static_cast<int>(end - start), text.data() + start);
+        print_visible(prefix + std::string(text.substr(start, end - start)));
         start = end + 1;
     }
 }
@@ -121,20 +134,20 @@ EditorCallbacks ScriptRunner::callbacks() {
     callbacks.message = [](std::string_view text) { print_lines("message: ", text); };
     callbacks.report = [](const ValidationOutcome& outcome) { print_report(outcome, "report: "); };
     callbacks.question = [this](const EditorQuestion& question) {
-        for (const std::string& line : question.lines) std::printf("question: %s\n", trim_right(line).c_str());
+        for (const std::string& line : question.lines) print_visible("question: " + trim_right(line));
         char answer = question.initial;
         if (!answers_.empty()) {
             answer = answers_.front();
             answers_.pop_front();
         }
-        std::printf("answer: %c\n", answer);
+        print_visible(std::string("answer: ") + answer);
         return answer;
     };
     return callbacks;
 }
 
 int ScriptRunner::usage_error(int line_number, const std::string& what) {
-    std::fprintf(stderr, "dcftool: script line %d: %s\n", line_number, what.c_str());
+    std::fprintf(stderr, "dcftool: script line %d: %s\n", line_number, ui::visible_text(what).c_str());
     return 2;
 }
 
@@ -220,14 +233,14 @@ int ScriptRunner::list_item(const std::string& word, int line_number) {
         return 0;
     }
     for (std::size_t i = 0; i < rows->rows.size(); ++i)
-        std::printf("%zu: %s\n", i + 1, trim_right(rows->rows[i]).c_str());
+        print_visible(std::to_string(i + 1) + ": " + trim_right(rows->rows[i]));
     return 0;
 }
 
 void ScriptRunner::show_item(int item) {
     const ItemState& state = session_.top().items[item];
-    std::printf("%s: %s%s\n", session_.form().items[item].name, trim_right(state.text).c_str(),
-                state.skipped ? " (skipped)" : "");
+    print_visible(session_.form().items[item].name + (": " + trim_right(state.text)) +
+                  (state.skipped ? " (skipped)" : ""));
 }
 
 void ScriptRunner::accept() {
@@ -255,10 +268,13 @@ int ScriptRunner::run(const std::string& line, int line_number) {
         if (item < 0) return 2;
         show_item(item);
     } else if (command == "texts") {
-        for (const auto& [name, text] : session_.top().texts) std::printf("%s: %s\n", name.c_str(), text.c_str());
+        for (const auto& [name, text] : session_.top().texts) print_visible(name + ": " + text);
     } else if (command == "values") {
         print_values();
     } else if (command == "answer") {
+        if (answers_.size() + rest.size() > ANSWERS_WAITING_LIMIT)
+            return usage_error(line_number, "more than " + std::to_string(ANSWERS_WAITING_LIMIT) +
+                                                " answers waiting for a question");
         answers_.insert(answers_.end(), rest.begin(), rest.end());
     } else if (command == "accept" && rest.empty()) {
         accept();
@@ -270,21 +286,20 @@ int ScriptRunner::run(const std::string& line, int line_number) {
     return 0;
 }
 
-// The script from a regular file or standard input; false (with a message)
-// when the file cannot be opened.
-bool open_script(const std::optional<std::string>& path, InputFileBuffer& file, std::istream& stream) {
-    if (!path) return true;
-    if (!file.open(*path)) {
-        std::fprintf(stderr, "dcftool: %s: not a readable file\n", path->c_str());
-        return false;
-    }
-    stream.rdbuf(&file);
-    return true;
+// The script from a regular file or standard input, read alike, so that a
+// read that fails is told from the end of the script in both; false (with a
+// message) when the file cannot be opened.
+bool open_script(const std::optional<std::string>& path, InputFileBuffer& file) {
+    if (!path) return file.attach(STDIN_FILENO);
+    if (file.open(*path)) return true;
+    std::fprintf(stderr, "dcftool: %s: not a readable file\n", ui::visible_text(*path).c_str());
+    return false;
 }
 
 // The next line without its line end, read up to the limit: false at the end
-// of the script, or when the line is longer (`too_long` then set).
-bool read_script_line(std::istream& stream, std::string& line, bool& too_long) {
+// of the script or when it could not be read (a line a failed read cut short
+// is not run), true with `too_long` set when the line is longer.
+bool read_script_line(std::istream& stream, const InputFileBuffer& file, std::string& line, bool& too_long) {
     line.clear();
     too_long = false;
     int c = 0;
@@ -295,7 +310,7 @@ bool read_script_line(std::istream& stream, std::string& line, bool& too_long) {
         }
         line.push_back(static_cast<char>(c));
     }
-    if (c == std::char_traits<char>::eof() && line.empty()) return false;
+    if (c == std::char_traits<char>::eof() && (line.empty() || file.read_failed())) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
@@ -306,8 +321,8 @@ int run_script(ScriptRunner& runner, std::istream& stream, const InputFileBuffer
     std::string line;
     bool too_long = false;
     constexpr int most_lines = std::numeric_limits<int>::max();
-    for (int line_number = 1; read_script_line(stream, line, too_long);
-         line_number += line_number < most_lines ? 1 : 0) {
+    int line_number = 1;
+    for (; read_script_line(stream, file, line, too_long); line_number += line_number < most_lines ? 1 : 0) {
         if (too_long) {
             std::fprintf(stderr, "dcftool: script line %d: longer than %zu characters\n", line_number,
                          SCRIPT_LINE_LIMIT);
@@ -316,8 +331,9 @@ int run_script(ScriptRunner& runner, std::istream& stream, const InputFileBuffer
         if (line.empty() || line[0] == '#') continue;
         if (runner.run(line, line_number) != 0) return 2;
     }
-    if (stream.bad() || file.read_failed()) {
-        std::fputs("dcftool: the script could not be read\n", stderr);
+    if (file.read_failed()) {
+        std::fprintf(stderr, "dcftool: script line %d: the script could not be read (%s)\n", line_number,
+                     std::strerror(last_file_error()));
         return 2;
     }
     return 0;
@@ -341,14 +357,14 @@ int cmd_edit(const Args& args) {
     EditOptions options;
     if (!parse_options(args, options)) return usage();
     InputFileBuffer file;
-    std::istream script(std::cin.rdbuf());
-    if (!open_script(options.script_file, file, script)) return 2;
+    if (!open_script(options.script_file, file)) return 2;
+    std::istream script(&file);
     ProductModel model;
     if (is_error(load_product(model, options.product_file))) return 1;
     Status status = 0;
     line_number = 0;
     description_has_errors = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file);
+    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
         std::printf("%s\n", line_status_text(status).c_str());
         return 1;
@@ -357,7 +373,8 @@ int cmd_edit(const Args& args) {
     if (run_script(runner, script, file) != 0) return 2;
     if (!options.out_file) return runner.failed() ? 1 : 0;
     if (runner.failed()) {
-        std::fprintf(stderr, "dcftool: %s not written: the script was refused\n", options.out_file->c_str());
+        std::fprintf(stderr, "dcftool: %s not written: the script was refused\n",
+                     ui::visible_text(*options.out_file).c_str());
         return 1;
     }
     if (options.comment) model.dcf_comment = *options.comment;

@@ -10,7 +10,7 @@
 
 #include "common.hpp"
 #include "dcftool.hpp"
-#include "registers/equation.hpp"
+#include "model/equation.hpp"
 
 namespace dcftool {
 

@@ -4,6 +4,7 @@
 
 #include "common.hpp"
 #include "dcftool.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -12,14 +13,14 @@ namespace {
 using namespace grabtune;
 
 void print_product(const ProductModel& model) {
-    std::printf("product_id: %s\n", model.product_id.c_str());
-    std::printf("product_name: %s\n", model.product_name.c_str());
-    std::printf("info_revision: %s\n", model.info_revision.c_str());
-    std::printf("comment: %s\n", model.info_comment.c_str());
+    std::printf("product_id: %s\n", ui::visible_text(model.product_id).c_str());
+    std::printf("product_name: %s\n", ui::visible_text(model.product_name).c_str());
+    std::printf("info_revision: %s\n", ui::visible_text(model.info_revision).c_str());
+    std::printf("comment: %s\n", ui::visible_text(model.info_comment).c_str());
     std::printf("registers: %d\n", model.register_count());
     // Names hold at most 19 characters, blanks included: the columns stay fixed.
     for (const Register& reg : model.registers)
-        std::printf("%-19s  width %2d  value 0x%-8lx  fields %lu\n", reg.name.c_str(), reg.width,
+        std::printf("%-19s  width %2d  value 0x%-8lx  fields %lu\n", ui::visible_text(reg.name).c_str(), reg.width,
                     static_cast<unsigned long>(reg.value), static_cast<unsigned long>(reg.field_count));
 }
 

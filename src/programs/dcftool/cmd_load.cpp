@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
@@ -49,7 +50,7 @@ int cmd_load(const Args& args) {
     ValidationOutcome outcome;  // stays empty when the load fails
     DcfValidationHooks hooks;
     hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
-    const Status status = load_dcf(model, args[1], hooks);
+    const Status status = load_dcf(model, args[1], dcf_validation(hooks));
     print_report(outcome);
     std::printf("description_has_errors = %d\n", description_has_errors);
     const std::string words = high_half_text(status);

@@ -2,8 +2,8 @@
 // built-in defaults, or as the given product's "[OPTION]" section sets them.
 #include <cstdio>
 
-#include "camera/capability_options.hpp"
 #include "dcftool.hpp"
+#include "model/capability_options.hpp"
 #include "product_option.hpp"
 
 namespace dcftool {

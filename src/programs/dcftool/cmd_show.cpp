@@ -2,9 +2,11 @@
 // loads into the product's model, one per line.
 #include <cstdio>
 
+#include "camera/validation.hpp"
 #include "common.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -23,12 +25,12 @@ void print_description(const ProductModel& model) {
 void print_registers(ProductModel& model) {
     for (int i = 0; i < model.register_count(); ++i) {
         const Register& reg = model.registers[i];
-        std::printf("%s 0x%lx %s\n", reg.name.c_str(), static_cast<unsigned long>(reg.value),
+        std::printf("%s 0x%lx %s\n", ui::visible_text(reg.name).c_str(), static_cast<unsigned long>(reg.value),
                     reg.manually_altered == 1 ? "manually_altered" : "not_modified");
         if (reg.field_count < 2) continue;
         decompose_register_value(model, i, reg.value);
         for (const RegisterField& field : model.registers[i].fields)
-            std::printf("  %s 0x%lx\n", field.name.c_str(), static_cast<unsigned long>(field.value));
+            std::printf("  %s 0x%lx\n", ui::visible_text(field.name).c_str(), static_cast<unsigned long>(field.value));
     }
 }
 
@@ -38,7 +40,7 @@ int cmd_show(const Args& args) {
     if (args.size() != 2) return usage();
     ProductModel model;
     if (is_error(load_product(model, args[0]))) return 1;
-    const Status status = load_dcf(model, args[1]);
+    const Status status = load_dcf(model, args[1], dcf_validation());
     if (!is_error(status)) {
         print_description(model);
         print_registers(model);

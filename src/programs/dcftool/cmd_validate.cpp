@@ -56,7 +56,7 @@ int cmd_validate(const Args& args) {
     ProductModel model;
     if (is_error(load_product(model, options.product_file))) return 1;
     if (!options.dcf_file.empty()) {
-        const Status status = load_dcf(model, options.dcf_file);
+        const Status status = load_dcf(model, options.dcf_file, dcf_validation());
         if (is_error(status)) {
             std::printf("%s\n", line_status_text(status).c_str());
             return 1;

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "model/line_reader.hpp"
+#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -50,7 +51,7 @@ void print_report(const ValidationOutcome& outcome, const char* prefix) {
     while (!report.empty()) {
         const std::size_t end = report.find('\n');
         const std::string_view line = report.substr(0, end);
-        std::printf("%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        std::printf("%s%s\n", prefix, ui::visible_text(line).c_str());
         if (end == std::string_view::npos) break;
         report.remove_prefix(end + 1);
     }

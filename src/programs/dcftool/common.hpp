@@ -4,7 +4,7 @@
 #include <string>
 
 #include "camera/validation.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace dcftool {
 
@@ -18,7 +18,11 @@ grabtune::Status load_product(grabtune::ProductModel& model, const std::string& 
 bool apply_set(grabtune::ValueSet& values, const std::string& assignment);
 
 // The messages of a validation, one a line, after the memory message when
-// it ran out of memory; each line starts with `prefix`.
+// it ran out of memory; each line starts with `prefix`. Here as in every
+// command, a text taken from a file (a product's names and comments, a
+// DCF's names, a script's words) is printed through ui::visible_text, so
+// that its control characters are shown in caret notation, not obeyed by
+// the terminal.
 void print_report(const grabtune::ValidationOutcome& outcome, const char* prefix = "");
 
 // "line N, status = 0xS"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dcftool.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace dcftool {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "camera/value_texts.hpp"
+#include "model/value_texts.hpp"
 
 namespace snapimg {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace snapimg {
 

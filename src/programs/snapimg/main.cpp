@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "acquisition.hpp"
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
-#include "files/input_file.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/input_file.hpp"
+#include "model/product_model.hpp"
 #include "product_lookup.hpp"
 #include "test_frame.hpp"
+#include "ui/text.hpp"
 
 namespace snapimg {
 namespace {
@@ -61,8 +63,13 @@ bool parse_options(int argc, char** argv, Options& options, bool& done) {
     return true;
 }
 
+// A line of output. Its texts come from files and file names (the DCF's
+// comment, the product's name, paths): a control character in them would
+// reach the terminal as a command, so each is shown in caret notation.
+void print_visible(const std::string& line) { std::printf("%s\n", grabtune::ui::visible_text(line).c_str()); }
+
 int fail(const std::string& problem) {
-    std::printf("snapimg: %s\n", problem.c_str());
+    print_visible("snapimg: " + problem);
     return 1;
 }
 
@@ -91,7 +98,11 @@ bool load_product(ProductModel& model, const Options& options, std::string& prob
     return search.found;
 }
 
-void print_line(const char* label, const std::string& text) { std::printf("  %-16s: %s\n", label, text.c_str()); }
+void print_line(const char* label, const std::string& text) {
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "  %-16s: ", label);
+    print_visible(padded + text);
+}
 
 void print_acquisition(const ProductModel& model, Status status) {
     print_line("Digitizer", model.product_name + " (" + model.product_id + ")");
@@ -112,13 +123,13 @@ void print_report(const ValidationOutcome& outcome) {
     for (std::size_t start = 0; start < report.size();) {
         std::size_t end = report.find('\n', start);
         if (end == std::string::npos) end = report.size();
-        std::printf("   %s\n", report.substr(start, end - start).c_str());
+        print_visible("   " + report.substr(start, end - start));
         start = end + 1;
     }
 }
 
 int grab(const Options& options) {
-    std::printf("snapimg: grab test with %s\n", options.dcf_path.c_str());
+    print_visible("snapimg: grab test with " + options.dcf_path);
     if (!InputFileBuffer().open(options.dcf_path))
         return fail("cannot read the DCF " + options.dcf_path + ": " + std::strerror(last_file_error()));
     ProductModel model;
@@ -127,7 +138,7 @@ int grab(const Options& options) {
     ValidationOutcome outcome;
     DcfValidationHooks hooks;
     hooks.finished = [&outcome](const ValidationOutcome& result) { outcome = result; };
-    Status status = load_dcf(model, options.dcf_path, hooks);
+    Status status = load_dcf(model, options.dcf_path, dcf_validation(hooks));
     if (is_error(status))
         return fail("cannot read the DCF " + options.dcf_path + " (line " + std::to_string(line_number) +
                     ", status = " + format_status(status) + ")");

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "files/dcf.hpp"
-#include "files/line_reader.hpp"
 #include "files/product_info.hpp"
+#include "model/line_reader.hpp"
 #include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 
 namespace snapimg {
 

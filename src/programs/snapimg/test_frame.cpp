@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "files/file_ops.hpp"
 #include "files/replacement.hpp"
+#include "model/file_ops.hpp"
 
 namespace snapimg {
 
@@ -45,6 +45,18 @@ bool write_frame(std::FILE* file, std::uint32_t width, std::uint32_t height) {
     return true;
 }
 
+// Written beside its place and renamed there whole, the signals that end
+// the program held meanwhile: a frame cut short never stands under the
+// frame's name, and no temporary file is left behind.
+bool write_replacement(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    EndingSignalsHeld held;
+    TempFile temp;
+    if (!open_temp_file(path, new_file_mode(), temp)) return false;
+    if (write_frame(temp.file, width, height)) return commit_temp_file(temp, path);
+    discard_temp_file(temp);
+    return false;
+}
+
 }  // namespace
 
 bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_t height, std::string& problem) {
@@ -57,13 +69,7 @@ bool write_test_frame(const std::string& path, std::uint32_t width, std::uint32_
                   " is larger than a test frame may be (" + std::to_string(MAX_FRAME_PIXELS) + " pixels)";
         return false;
     }
-    // Written beside its place and renamed there whole: a frame cut short
-    // never stands under the frame's name.
-    TempFile temp;
-    if (open_temp_file(beside(path, "tmp.pgm"), new_file_mode(), temp)) {
-        if (!write_frame(temp.file, width, height)) discard_temp_file(temp);
-        else if (commit_temp_file(temp, path)) return true;
-    }
+    if (write_replacement(path, width, height)) return true;
     problem = "cannot write " + path + ": " + std::strerror(last_file_error());
     return false;
 }

@@ -1,9 +1,9 @@
 // The menu action that computes the registers: refusal while the camera
 // description has errors, the status line, the questions and the report.
-#include "editor/screens/edgp.hpp"
 #include "registers/compute.hpp"
 #include "registers/screens/confirm_dialogs.hpp"
 #include "registers/screens/register_screens.hpp"
+#include "shell/screens/edgp_message.hpp"
 #include "ui/menu.hpp"
 
 namespace grabtune {

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "editor/screens/edgp.hpp"
 #include "registers/screens/confirm_dialogs.hpp"
+#include "shell/screens/edgp_message.hpp"
 #include "ui/form.hpp"
 
 namespace grabtune {

@@ -1,6 +1,6 @@
 // The register list: one row per register with its name, width, value and
 // the label of the value or the marker of a register made of fields.
-#include "files/hex_field.hpp"
+#include "model/hex_field.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "registers/screens/register_screens.hpp"

@@ -1,7 +1,7 @@
 // The field editor of a register made of fields: one row per field, opened
 // from the register's row of the list, which gets the value composed from
 // the fields back when it closes.
-#include "files/hex_field.hpp"
+#include "model/hex_field.hpp"
 #include "registers/register_editor.hpp"
 #include "registers/screens/register_rows.hpp"
 #include "shell/screens/guarded.hpp"

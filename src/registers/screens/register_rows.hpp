@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "ui/form.hpp"
 
 namespace grabtune {

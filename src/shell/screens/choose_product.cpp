@@ -1,4 +1,4 @@
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/paths.hpp"
 #include "shell/product_list.hpp"
 #include "shell/screens/startup.hpp"

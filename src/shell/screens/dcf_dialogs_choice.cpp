@@ -1,5 +1,5 @@
 // The file and directory choice lists of the DCF dialogs and the grab test.
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/directory_path.hpp"
 #include "shell/screens/dcf_dialogs.hpp"

@@ -1,7 +1,7 @@
 // The fields the DCF dialogs and the grab test share, and their messages.
 #include <cstdio>
 
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/directory_path.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"

@@ -2,9 +2,10 @@
 // loaded into the product model by its "  Load  " button.
 #include <cerrno>
 
+#include "camera/validation.hpp"
 #include "files/dcf.hpp"
-#include "files/file_ops.hpp"
-#include "files/product_model.hpp"
+#include "model/file_ops.hpp"
+#include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
@@ -33,7 +34,7 @@ int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
     }
     show_form_message(&form, 2, "Loading configuration file ...");
     ProductModel& model = product_model();
-    Status status = load_dcf(model, full, dcf_validation_hooks(&form));
+    Status status = load_dcf(model, full, dcf_validation(dcf_validation_hooks(&form)));
     show_form_message(&form, 2, "");
     if (is_error(status)) {
         show_form_message(&form, 2, line_status_message("Error occurred in loading configuration file. (line ", status));

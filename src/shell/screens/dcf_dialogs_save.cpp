@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "files/dcf.hpp"
-#include "files/product_model.hpp"
+#include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"

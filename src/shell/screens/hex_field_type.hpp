@@ -4,7 +4,7 @@
 // a field to a std::uint32_t and set its range with hex_field_range.
 #pragma once
 
-#include "files/hex_field.hpp"
+#include "model/hex_field.hpp"
 #include "ui/form.hpp"
 
 namespace grabtune {

@@ -1,5 +1,4 @@
-// The functions of the function list that belong to the shell itself, and
-// the function list the main menu is loaded with.
+// The functions of the function list that belong to the shell itself.
 #pragma once
 
 #include "ui/menu.hpp"
@@ -16,8 +15,5 @@ int update_submenu(ui::Menu& menu);   // enables "hw_reg" with -hwreg, saves the
 int redisplay(ui::Menu& menu);        // puts screen_image back; 1
 int dshell(ui::Menu& menu);           // a command shell; 0
 int quit(ui::Menu& menu);             // the quit question; MENU_END or 0
-
-// The names the user interface description may call, bound to the functions.
-ui::FunctionList grabtune_function_list();
 
 }  // namespace grabtune

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_ops.hpp"
+#include "model/file_ops.hpp"
 #include "shell/paths.hpp"
 #include "ui/form.hpp"
 #include "ui/help.hpp"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "camera/general_parameters.hpp"
 #include "files/product_info.hpp"
-#include "files/product_model.hpp"
+#include "model/general_parameters.hpp"
+#include "model/product_model.hpp"
 #include "shell/command_line.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
@@ -101,11 +101,11 @@ void prepare_screen() {
 }
 
 // Runs the main menu; returns what went wrong loading it, or empty.
-std::string run_main_menu() {
+std::string run_main_menu(const ui::FunctionList& functions) {
     std::string error;
     std::unique_ptr<ui::DesignerLibrary> library = dl_open(desktop_path, error);
     if (!library) return error;
-    std::unique_ptr<ui::Menu> menu = ui::dl_mnget(*library, "desktop", grabtune_function_list(), error);
+    std::unique_ptr<ui::Menu> menu = ui::dl_mnget(*library, "desktop", functions, error);
     ui::dl_close(library);
     if (!menu) return error;
     ui::mn_proc(*menu);
@@ -127,7 +127,7 @@ bool load_product(ProductModel& model) {
 
 }  // namespace
 
-int run_grabtune(int argc, const char* const* argv) {
+int run_grabtune(int argc, const char* const* argv, const ui::FunctionList& functions) {
     if (std::optional<int> status = answer_command_line(argc, argv)) return *status;
     print(grabtune_version_line() + " ");
     print(" Camera configuration utility for Nordane digitizers");
@@ -159,10 +159,11 @@ int run_grabtune(int argc, const char* const* argv) {
     prepare_screen();
     set_general_parameter_defaults(model, DefaultsMode::product);
     status_window_update(3, model.product_name);
-    std::string menu_error = run_main_menu();
+    std::string menu_error = run_main_menu(functions);
     status_window_remove();
-    write_configuration();
+    const std::string unsaved = write_configuration();
     ui::screen_end();
+    if (!unsaved.empty()) print(unsaved);
     if (menu_error.empty()) return 0;
     print_lines("The main menu could not be loaded.\n" + menu_error);
     return 1;

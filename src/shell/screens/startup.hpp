@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "files/status.hpp"
+#include "model/status.hpp"
+#include "ui/menu.hpp"
 
 namespace grabtune {
 
@@ -15,7 +16,7 @@ Status choose_product(std::string& file_name);
 
 // The whole run: the exit status is 0 after the user quits, 1 after a
 // failure, 2 after an unknown option; --help and --version end it at once
-// with 0.
-int run_grabtune(int argc, const char* const* argv);
+// with 0. The main menu calls `functions` by name.
+int run_grabtune(int argc, const char* const* argv, const ui::FunctionList& functions);
 
 }  // namespace grabtune
