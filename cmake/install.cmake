@@ -20,6 +20,10 @@ endforeach()
 file(GLOB GRABTUNE_PRODUCT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.inf ${CMAKE_SOURCE_DIR}/data/*.dcf)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop.vvd ${CMAKE_SOURCE_DIR}/data/inf_list.doc ${GRABTUNE_PRODUCT_FILES}
         DESTINATION share/grabtune)
+if(GRABTUNE_DCFTOOL_STATIC)
+  install(FILES ${CMAKE_SOURCE_DIR}/cmake/grabtune.lintian-overrides
+          DESTINATION share/lintian/overrides RENAME grabtune)
+endif()
 # The pages carry the version.
 foreach(page grabtune.1 dcftool.1)
   configure_file(${CMAKE_SOURCE_DIR}/man/${page}.in ${CMAKE_BINARY_DIR}/man/${page} @ONLY)

@@ -1,13 +1,14 @@
 // The text of a compiled equation, written back from its tokens.
 //
 // The respellings of a program are records, one for each token whose blanks
-// or spelling are not the plain ones, in token order; each is three numbers
-// (seven bits a byte, low bits first, the high bit set on all but the last
-// byte): the tokens skipped since the previous record, the blanks before the
-// token, and its spelling: 0 for the plain one, 2 n for the plain one after n
-// zeros, 2 n + 1 for an own spelling of n characters, which follow. A last
-// record naming the token after the last one gives the blanks at the end of
-// the text.
+// or spelling are not the plain ones, in token order. Each is made of
+// numbers (seven bits a byte, low bits first, the high bit set on all but
+// the last byte): first the tokens skipped since the previous record, times
+// 4, plus 1 when the blanks before the token follow and 2 when its spelling
+// follows; then those. A spelling is 2 n for the plain one after n zeros,
+// 2 n + 1 for an own spelling of n characters, which follow. A last record
+// naming the token after the last one gives the blanks at the end of the
+// text. Most records take two bytes.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,9 @@
 namespace grabtune {
 
 namespace {
+
+constexpr std::size_t BLANKS_FOLLOW = 1;
+constexpr std::size_t SPELLING_FOLLOWS = 2;
 
 void put_number(std::string& out, std::size_t number) {
     while (number >= 0x80) {
@@ -62,9 +66,10 @@ private:
             token_ = SIZE_MAX;
             return;
         }
-        token_ = next + take_number(records_, at_);
-        blanks_ = take_number(records_, at_);
-        const std::size_t spelling = take_number(records_, at_);
+        const std::size_t head = take_number(records_, at_);
+        token_ = next + head / 4;
+        blanks_ = (head & BLANKS_FOLLOW) != 0 ? take_number(records_, at_) : 1;
+        const std::size_t spelling = (head & SPELLING_FOLLOWS) != 0 ? take_number(records_, at_) : 0;
         zeros_ = spelling % 2 == 0 ? spelling / 2 : 0;
         spelling_ = records_.substr(at_, spelling % 2 == 0 ? 0 : spelling / 2);
         at_ += spelling_.size();
@@ -94,18 +99,19 @@ void append_plain_spelling(std::string& text, const EquationTokens& tokens, int 
 }  // namespace
 
 void RespellingWriter::note(std::size_t blanks_before, std::string_view own, std::size_t leading_zeros) {
-    put_number(records_, tokens_ - next_unnoted_);
-    put_number(records_, blanks_before);
-    put_number(records_, own.empty() ? 2 * leading_zeros : 2 * own.size() + 1);
+    const bool spelled = !own.empty() || leading_zeros != 0;
+    put_number(records_, (tokens_ - next_unnoted_) * 4 + (blanks_before != 1 ? BLANKS_FOLLOW : 0) +
+                             (spelled ? SPELLING_FOLLOWS : 0));
+    if (blanks_before != 1) put_number(records_, blanks_before);
+    if (spelled) put_number(records_, own.empty() ? 2 * leading_zeros : 2 * own.size() + 1);
     records_ += own;
     next_unnoted_ = tokens_ + 1;
 }
 
 void RespellingWriter::end(std::size_t blanks_after) {
     if (blanks_after == 0) return;
-    put_number(records_, tokens_ - next_unnoted_);
+    put_number(records_, (tokens_ - next_unnoted_) * 4 + BLANKS_FOLLOW);
     put_number(records_, blanks_after);
-    put_number(records_, 0);
 }
 
 std::string spell_literal(double value) {
