@@ -49,6 +49,8 @@ std::set<std::string> expected_files() {
     std::set<std::string> files = {"bin/grabtune", "bin/dcftool", "bin/snapimg.exe", "share/man/man1/grabtune.1",
                                    "share/man/man1/dcftool.1"};
     for (const std::string& name : shipped_data_files()) files.insert("share/grabtune/" + name);
+    // The lintian override of the static dcftool, when it is one.
+    if (GRABTUNE_DCFTOOL_STATIC) files.insert("share/lintian/overrides/grabtune");
     return files;
 }
 
