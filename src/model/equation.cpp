@@ -33,19 +33,80 @@ struct Token {
     double number = 0;                             // kind literal
 };
 
-// Operators are neither names nor numbers, so testing them first gives the
-// answers of the text rules in both positions ("(" or a name, else a number,
-// for an operand; the operator table for an operator).
-Token classify(std::string_view text) {
+// Whether a token may be a general parameter name, by its first character:
+// the look-up of the name is left out for the others (numbers, mostly).
+bool may_start_name(char c) {
+    static const auto starts = [] {
+        std::array<bool, 256> table{};
+        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+            table[static_cast<unsigned char>(general_parameter_name(i)[0])] = true;
+        return table;
+    }();
+    return starts[static_cast<unsigned char>(c)];
+}
+
+// How a token is written against the plain form that spell_equation writes:
+// exactly (no own spelling), after leading zeros, or in its own spelling.
+struct Spelling {
+    std::string_view own;
+    std::size_t leading_zeros = 0;
+};
+
+// A whole number of up to 15 decimal digits: exact as a double, and written
+// plainly but for its leading zeros. Most literals of a product are, and
+// read so they need neither the general conversion nor a spelling to check.
+bool read_digits(std::string_view text, double& number, Spelling& spelling) {
+    if (text.size() > 15) return false;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    number = static_cast<double>(value);
+    const std::size_t zeros = text.find_first_not_of('0');
+    spelling.leading_zeros = zeros == std::string_view::npos ? text.size() - 1 : zeros;
+    return true;
+}
+
+// A token that is no operator, no name and no plain whole number.
+std::uint8_t other_token_code(std::string_view text, double& number, Spelling& spelling) {
+    if (!read_equation_literal(text, number)) {
+        spelling.own = text;
+        return EQ_OTHER_CODE;
+    }
+    if (spell_literal(number) != text) spelling.own = text;
+    return EQ_LITERAL_CODE;
+}
+
+// The code of a token (see equation_program.hpp), a literal's value in
+// `number`, and how the token is written in `spelling`. Operators are neither
+// names nor numbers, so testing them first gives the answers of the text
+// rules in both positions ("(" or a name, else a number, for an operand; the
+// operator table for an operator). Inlined: the compile runs it for every
+// token of a product, and as a call it made a large product's load a tenth
+// slower.
+[[gnu::always_inline]] inline std::uint8_t token_code(std::string_view text, double& number, Spelling& spelling) {
+    if (auto op = equation_operator(text))
+        return static_cast<std::uint8_t>(EQ_OPERATOR_CODE + static_cast<int>(*op));
+    if (may_start_name(text[0])) {
+        if (auto index = find_general_parameter(text)) return static_cast<std::uint8_t>(*index);
+    }
+    if (read_digits(text, number, spelling)) return EQ_LITERAL_CODE;
+    return other_token_code(text, number, spelling);
+}
+
+// The token a code stands for; `number` is a literal's value.
+Token token_of(int code, double number) {
     Token token;
-    if (auto op = equation_operator(text)) {
-        token.kind = TokenKind::op;
-        token.op = *op;
-    } else if (auto index = find_general_parameter(text)) {
+    if (code < EQ_OPERATOR_CODE) {
         token.kind = TokenKind::parameter;
-        token.parameter = *index;
-    } else if (read_equation_literal(text, token.number)) {
+        token.parameter = code;
+    } else if (code < EQ_LITERAL_CODE) {
+        token.kind = TokenKind::op;
+        token.op = static_cast<EquationOperator>(code - EQ_OPERATOR_CODE);
+    } else if (code == EQ_LITERAL_CODE) {
         token.kind = TokenKind::literal;
+        token.number = number;
     }
     return token;
 }
@@ -76,7 +137,10 @@ public:
     std::optional<Token> next() {
         auto text = next_text();
         if (!text) return std::nullopt;
-        return classify(*text);
+        double number = 0;
+        Spelling spelling;
+        const int code = token_code(*text, number, spelling);
+        return token_of(code, number);
     }
 
 private:
@@ -92,19 +156,8 @@ public:
 
     std::optional<Token> next() {
         if (at_ == codes_.size()) return std::nullopt;
-        int code = codes_[at_++];
-        Token token;
-        if (code < EQ_OPERATOR_CODE) {
-            token.kind = TokenKind::parameter;
-            token.parameter = code;
-        } else if (code < EQ_LITERAL_CODE) {
-            token.kind = TokenKind::op;
-            token.op = static_cast<EquationOperator>(code - EQ_OPERATOR_CODE);
-        } else if (code == EQ_LITERAL_CODE) {
-            token.kind = TokenKind::literal;
-            token.number = literals_[literal_at_++];
-        }
-        return token;
+        const int code = codes_[at_++];
+        return token_of(code, code == EQ_LITERAL_CODE ? literals_[literal_at_++] : 0.0);
     }
 
 private:
@@ -255,60 +308,6 @@ Status evaluate(Evaluation<Cursor>& evaluation, Status heading, int is_signed,
     return finish(level, is_signed, destination);
 }
 
-// Whether a token may be a general parameter name, by its first character:
-// the look-up of the name is left out for the others (numbers, mostly).
-bool may_start_name(char c) {
-    static const auto starts = [] {
-        std::array<bool, 256> table{};
-        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
-            table[static_cast<unsigned char>(general_parameter_name(i)[0])] = true;
-        return table;
-    }();
-    return starts[static_cast<unsigned char>(c)];
-}
-
-// How a token is written against the plain form: exactly (no own
-// spelling), after leading zeros, or in its own spelling.
-struct Spelling {
-    std::string_view own;
-    std::size_t leading_zeros = 0;
-};
-
-// A whole number of up to 15 decimal digits: exact as a double, and written
-// plainly but for its leading zeros. Most literals of a product are.
-bool read_digits(std::string_view text, double& number, Spelling& spelling) {
-    if (text.size() > 15) return false;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    number = static_cast<double>(value);
-    const std::size_t zeros = text.find_first_not_of('0');
-    spelling.leading_zeros = zeros == std::string_view::npos ? text.size() - 1 : zeros;
-    return true;
-}
-
-// The token's code, as classify() decides, and its spelling; a literal's
-// value goes to `literals`.
-std::uint8_t compile_token(std::string_view text, std::vector<double>& literals, Spelling& spelling) {
-    if (auto op = equation_operator(text))
-        return static_cast<std::uint8_t>(EQ_OPERATOR_CODE + static_cast<int>(*op));
-    if (may_start_name(text[0])) {
-        if (auto index = find_general_parameter(text)) return static_cast<std::uint8_t>(*index);
-    }
-    double number = 0;
-    if (!read_digits(text, number, spelling)) {
-        if (!read_equation_literal(text, number)) {
-            spelling.own = text;
-            return EQ_OTHER_CODE;
-        }
-        if (spell_literal(number) != text) spelling.own = text;
-    }
-    literals.push_back(number);
-    return EQ_LITERAL_CODE;
-}
-
 // The lists one compile works in, kept from one compile to the next so that
 // a compile allocates only the block of its program.
 struct CompileLists {
@@ -342,7 +341,9 @@ EquationProgram::Pointer compile_equation(std::string_view text) {
     std::size_t previous_end = heading.size();
     while (auto token_text = cursor.next_text()) {
         Spelling spelling;
-        *code++ = compile_token(*token_text, lists.tokens.literals, spelling);
+        double number = 0;
+        *code = token_code(*token_text, number, spelling);
+        if (*code++ == EQ_LITERAL_CODE) lists.tokens.literals.push_back(number);
         auto at = static_cast<std::size_t>(token_text->data() - text.data());
         respellings.token(at - previous_end, spelling.own, spelling.leading_zeros);
         previous_end = at + token_text->size();
