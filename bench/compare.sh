@@ -6,7 +6,8 @@
 #
 #   bench/compare.sh [BUILD_DIR]        (default: build)
 #
-# RUNS=N pairs per product (default 11). Each pair runs both programs once,
+# RUNS=N pairs per product (default 11); DCFTOOL=PATH measures another
+# build's dcftool (an older one, say) with this build's helpers. Each pair runs both programs once,
 # in turn first; the cpu time is user plus system time as the kernel counts
 # it for the child (bench_peak_rss), the peak is GNU time's %M (the largest
 # of the runs). Both programs run with LC_ALL=C.UTF-8: `wc -w` reads the file
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 
 build="${1:-build}"
 runs="${RUNS:-11}"
-dcftool="$build/dcftool"
+dcftool="${DCFTOOL:-$build/dcftool}"
 usage="$build/bench_peak_rss"
 generate="$build/bench_generate_product"
 gnu_time=/usr/bin/time
