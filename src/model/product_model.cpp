@@ -38,48 +38,21 @@ std::optional<std::string> EquationText::text() const {
 
 namespace {
 
-// A label's length in the packed block: one byte up to 127, else two or
-// more (seven bits each, low bits first, the high bit set on all but the last).
-std::size_t length_bytes(std::size_t length) {
-    std::size_t bytes = 1;
-    for (; length >= 0x80; length >>= 7) ++bytes;
-    return bytes;
-}
-
-char* put_length(char* at, std::size_t length) {
-    for (; length >= 0x80; length >>= 7) *at++ = static_cast<char>(0x80 | (length & 0x7F));
-    *at++ = static_cast<char>(length);
-    return at;
-}
-
-std::size_t take_length(const char*& at) {
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        length |= static_cast<std::size_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0) return length;
-    }
-}
-
-// The label `value` of a packed block, and the end of the block for the
-// count of labels.
+// The text of label `value` in a packed block: its length byte, then its
+// characters.
 const char* packed_label(const char* packed, std::size_t value, std::size_t& length) {
     const char* at = packed + 1;
-    length = take_length(at);
-    for (std::size_t k = 0; k < value; ++k) {
-        at += length;
-        length = take_length(at);
-    }
-    return at;
+    for (std::size_t k = 0; k < value; ++k) at += 1 + static_cast<unsigned char>(*at);
+    length = static_cast<unsigned char>(*at);
+    return at + 1;
 }
 
 }  // namespace
 
 std::size_t ValueLabels::packed_size() const {
     if (!packed_) return 0;
-    const std::size_t count = static_cast<unsigned char>(packed_[0]);
     std::size_t length = 0;
-    const char* last = packed_label(packed_.get(), count - 1, length);
+    const char* last = packed_label(packed_.get(), static_cast<unsigned char>(packed_[0]) - 1, length);
     return static_cast<std::size_t>(last + length - packed_.get());
 }
 
@@ -109,14 +82,15 @@ void ValueLabels::assign(const std::vector<std::string>& texts) {
     packed_.reset();
     const std::size_t count = std::min<std::size_t>(texts.size(), MAX_LABELS);
     if (count == 0) return;
+    auto length_of = [&](std::size_t k) { return std::min(texts[k].size(), MAX_LABEL_TEXT); };
     std::size_t size = 1;
-    for (std::size_t k = 0; k < count; ++k) size += length_bytes(texts[k].size()) + texts[k].size();
+    for (std::size_t k = 0; k < count; ++k) size += 1 + length_of(k);
     packed_ = std::make_unique_for_overwrite<char[]>(size);
     char* at = packed_.get();
     *at++ = static_cast<char>(count);
     for (std::size_t k = 0; k < count; ++k) {
-        at = put_length(at, texts[k].size());
-        at = std::copy(texts[k].begin(), texts[k].end(), at);
+        *at++ = static_cast<char>(length_of(k));
+        at = std::copy_n(texts[k].begin(), length_of(k), at);
     }
 }
 

@@ -19,12 +19,15 @@ namespace grabtune {
 inline constexpr int MAX_REGISTERS = 200;
 inline constexpr int MAX_FIELDS = 32;
 inline constexpr int MAX_LABELS = 16;
+inline constexpr std::size_t MAX_LABEL_TEXT = 255;
 
 // Labels of an item's values, given out ready for a choice list: 7 blanks,
 // the value as one lower-case hex digit, "H", 2 blanks, the label text.
 // Only the texts are kept (a large product has thousands of labelled items),
 // for the values 0 up to their count; the others have none. They are packed
-// in one block: an unlabelled item holds no memory beyond the pointer.
+// in one block, each text after its length byte: an unlabelled item holds no
+// memory beyond the pointer, and a text is cut at MAX_LABEL_TEXT characters
+// (a product file's labels hold at most 19).
 class ValueLabels {
 public:
     ValueLabels() = default;

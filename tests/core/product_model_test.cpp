@@ -162,15 +162,18 @@ TEST(ProductModel, LimitToWidth) {
     }
 }
 
-// Labels are packed in one block: every text comes back whole, however long
-// or empty, copies are independent, and equal labels compare equal.
+// Labels are packed in one block: every text comes back whole up to its
+// limit, also an empty one, copies are independent, and equal labels compare
+// equal.
 TEST(ProductModel, ValueLabelsKeepTheirTextsInCopies) {
-    const std::string long_text(200, 'x');  // longer than one length byte holds
-    ValueLabels labels(std::vector<std::string>{"off", "", long_text});
+    const std::string long_text(MAX_LABEL_TEXT, 'x');
+    ValueLabels labels(std::vector<std::string>{"off", "", long_text, long_text + "y"});
     EXPECT_EQ(labels[0], "       0H  off");
     EXPECT_EQ(labels[1], "       1H  ");  // an empty text is still a label
     EXPECT_EQ(labels[2], "       2H  " + long_text);
-    EXPECT_EQ(labels[3], "");
+    EXPECT_EQ(labels[3], "       3H  " + long_text);  // cut at the limit
+    EXPECT_EQ(labels[4], "");
+    labels.assign({"off", "", long_text});
     ValueLabels copy = labels;
     labels.assign({"on"});
     EXPECT_EQ(copy[2], "       2H  " + long_text);
