@@ -21,7 +21,7 @@ namespace {
 //                                    with its first operand
 //   OPEN_GROUP_STEP + slot           a group opened whose first operand is a
 //                                    group: the step of that group follows
-//   CLOSE_STEP + n                   n groups closed (1..CLOSE_RUN)
+//   CLOSE_STEP + n - 1               n groups closed (1..CLOSE_RUN)
 //
 // Taking a group's first operand into the step that opens it, and closing
 // the groups that end together in one step, saves a byte for most groups
@@ -33,9 +33,9 @@ constexpr int SLOT_COUNT = 7;
 constexpr int OPERAND_STEP = 0;
 constexpr int OPEN_STEP = OPERAND_STEP + SLOT_COUNT * KIND_COUNT;
 constexpr int OPEN_GROUP_STEP = OPEN_STEP + SLOT_COUNT * KIND_COUNT;
-constexpr int CLOSE_STEP = OPEN_GROUP_STEP + SLOT_COUNT - 1;  // n = 1 is CLOSE_STEP + 1
+constexpr int CLOSE_STEP = OPEN_GROUP_STEP + SLOT_COUNT;
 constexpr int CLOSE_RUN = 16;
-static_assert(CLOSE_STEP + CLOSE_RUN <= 255, "steps are one byte");
+static_assert(CLOSE_STEP + CLOSE_RUN - 1 <= 255, "steps are one byte");
 
 constexpr EquationOperator slot_operators[SLOT_COUNT] = {
     EquationOperator::plus,   EquationOperator::plus,    EquationOperator::minus,
@@ -132,7 +132,7 @@ bool convert_to_steps(const EquationTokens& tokens, std::vector<std::uint8_t>& s
             while (run < CLOSE_RUN && at + 1 < count && codes[at + 1] == CLOSE_CODE) ++run, ++at;
             depth -= run;
             if (depth < 0) return false;
-            *step++ = static_cast<std::uint8_t>(CLOSE_STEP + run);
+            *step++ = static_cast<std::uint8_t>(CLOSE_STEP + run - 1);
         } else if ((slot = slot_of(code)) != 0) {
             wants_operand = true;
         } else {
@@ -158,8 +158,8 @@ EquationTokens token_form(const EquationProgram& program) {
     };
     for (std::size_t at = 0; at < codes.size();) {
         const int step = codes[at++];
-        if (step > CLOSE_STEP) {
-            tokens.codes.insert(tokens.codes.end(), static_cast<std::size_t>(step - CLOSE_STEP), CLOSE_CODE);
+        if (step >= CLOSE_STEP) {
+            tokens.codes.insert(tokens.codes.end(), static_cast<std::size_t>(step - CLOSE_STEP + 1), CLOSE_CODE);
             continue;
         }
         if (step >= OPEN_GROUP_STEP) {
@@ -243,8 +243,8 @@ bool run_steps(const ValueSet& values, const EquationProgram& program, double& r
             GRABTUNE_SLOT_STEPS(5, EquationOperator::bit_and)
             GRABTUNE_SLOT_STEPS(6, EquationOperator::bit_or)
 #undef GRABTUNE_SLOT_STEPS
-            default:  // CLOSE_STEP + n: each group's value is the enclosing level's operand
-                for (int run = step[-1] - CLOSE_STEP; run > 0; --run) {
+            default:  // CLOSE_STEP + n - 1: each group's value is the enclosing level's operand
+                for (int run = step[-1] - CLOSE_STEP + 1; run > 0; --run) {
                     const double right = accumulator;
                     const Group& enclosing = groups[--depth];
                     accumulator = enclosing.accumulator;
