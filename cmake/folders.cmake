@@ -7,6 +7,7 @@
 #   editor                    the camera editor's session and forms
 #   shell                     start-up state, product list, menu file, configuration
 #   ui  ui/curses             the toolkit (no terminal) and its terminal adapter
+#   picture                   what dcftool's timing diagram shows and where (no drawing)
 #   shell/screens             the shell's screens, shared by the other screens
 #   editor/screens  registers/screens
 #   programs/*                the composition roots: grabtune, dcftool, snapimg.exe

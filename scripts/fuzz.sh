@@ -7,7 +7,8 @@
 #
 #   scripts/fuzz.sh SECONDS_PER_TARGET [TARGET...]
 #
-# FUZZ_JOBS=N runs N targets side by side (default 1). Prints one line per
+# FUZZ_JOBS=N runs N targets side by side (default 1); JOBS=1 builds them on
+# one core instead of two. Prints one line per
 # target (executions, seconds, coverage, features, corpus size, crashes) and
 # exits 1 when any target found a crash, a leak, a time-out or ran out of
 # memory.
@@ -21,9 +22,11 @@ fi
 seconds="$1"; shift
 jobs="${FUZZ_JOBS:-1}"
 build=build-fuzz
+build_jobs=2
+[[ "${JOBS:-}" =~ ^[1-9][0-9]*$ ]] && [ "$JOBS" -lt 2 ] && build_jobs="$JOBS"
 
 mkdir -p "$build/logs"
-if ! { cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ && cmake --build "$build" -j 2; } \
+if ! { cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ && cmake --build "$build" -j "$build_jobs"; } \
         >"$build/logs/build.log" 2>&1; then
     tail -n 40 "$build/logs/build.log" >&2
     echo "building the fuzz targets failed (see $build/logs/build.log)" >&2

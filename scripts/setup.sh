@@ -4,9 +4,14 @@
 set -euo pipefail
 
 # groff-base formats the man pages for their test; dpkg-dev (dpkg-shlibdeps)
-# and file let cpack build the Debian package.
+# and file let cpack build the Debian package, which lintian checks;
+# bash-completion loads the installed completion in its test. dcftool draws
+# its pictures with cairo in the DejaVu fonts; the tests read them back with
+# expat and libpng.
 GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-                   libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file)
+                   libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file
+                   lintian bash-completion
+                   libcairo2-dev libfontconfig-dev fonts-dejavu-core libexpat1-dev libpng-dev)
 
 grabtune_install_packages() {
     local missing=()
@@ -22,8 +27,21 @@ grabtune_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# The number of cores a build or a test run may use: JOBS when it is set (a
+# whole number from 1), else every core.
+grabtune_jobs() {
+    local jobs="${JOBS:-$(nproc)}"
+    if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+        echo "JOBS=$jobs: the number of cores to use, a whole number from 1" >&2
+        return 2
+    fi
+    echo "$jobs"
+}
+
 grabtune_build() {
     local dir="$1"; shift
+    local jobs
+    jobs="$(grabtune_jobs)"
     cmake -S . -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$jobs"
 }

@@ -1,5 +1,6 @@
 #include "editor/exposure_timers.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,20 @@ constexpr double COUNT_LIMIT = 4294967296.0;  // the first count past 32 bits
 // 1 MHz multiplies to 248.99999999999997. A product this close below a whole
 // number is that number; a real fraction of a period is far larger.
 constexpr double PRODUCT_TOLERANCE = 8 * DBL_EPSILON;
+
+// `value` in fixed notation rounded to `digits` significant digits, without
+// trailing zeros; empty when that shows no digit of a value that is not 0.
+std::string fixed_text(double value, int digits) {
+    const int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(digits - 1 - exponent, 0, 300), value);
+    std::string fixed = text;
+    if (fixed.find('.') != std::string::npos) {
+        fixed.erase(fixed.find_last_not_of('0') + 1);
+        if (fixed.back() == '.') fixed.pop_back();
+    }
+    return fixed.find_first_of("123456789") == std::string::npos && value != 0 ? std::string() : fixed;
+}
 
 }  // namespace
 
@@ -58,6 +73,10 @@ std::uint32_t nearest_periods(double seconds, double hz) {
 double duration_of(std::uint32_t count, double hz) { return hz > 0 ? count / hz : 0; }
 
 std::string seconds_text(double seconds, std::size_t width) {
+    for (int digits = 10; digits >= 1; --digits) {
+        std::string fixed = fixed_text(seconds, digits);
+        if (!fixed.empty() && fixed.size() <= width) return fixed;
+    }
     char text[40];
     for (int digits = 10; digits > 1; --digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, seconds);

@@ -35,8 +35,10 @@ std::uint32_t nearest_periods(double seconds, double hz);
 // The duration of a count; 0 for a clock of 0.
 double duration_of(std::uint32_t count, double hz);
 
-// Seconds as a field of `width` characters shows them, with as many
-// significant digits as fit ("0.001", "4.8e-07").
+// Seconds as a field of `width` characters shows them: in fixed notation
+// with as many significant digits as fit, up to 10 ("0.001",
+// "0.00000048"); only a duration that shows no digit that way keeps an
+// exponent.
 std::string seconds_text(double seconds, std::size_t width);
 // A typed duration: a decimal number, blanks around it; a blank field is 0.
 // False for anything else (characters after the number, "inf", "nan").

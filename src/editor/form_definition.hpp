@@ -169,6 +169,8 @@ struct FormDefinition {
 const FormDefinition& form_definition(FormId id);
 // The form of a script name ("summary", "timings", ...), or none.
 std::optional<FormId> find_form(std::string_view name);
+// The script names of all forms, the summary first.
+std::vector<std::string_view> form_names();
 // The message line an item shows while it is current.
 const std::string& item_message_line(const FormDefinition& form, const ItemSpec& item);
 

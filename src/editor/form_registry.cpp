@@ -21,6 +21,12 @@ std::optional<FormId> find_form(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> form_names() {
+    std::vector<std::string_view> names;
+    for (Definition definition : definitions) names.push_back(definition().name);
+    return names;
+}
+
 const std::string& item_message_line(const FormDefinition& form, const ItemSpec& item) {
     static const std::string list_line = EDITOR_LIST_MESSAGE_LINE;
     if (!item.message.empty()) return item.message;

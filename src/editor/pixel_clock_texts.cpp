@@ -9,16 +9,16 @@
 
 namespace grabtune {
 
-namespace {
-
-using namespace pixel_clock_item;
-
 const char* clock_source_text(const ValueSet& values) {
     if (flag_set(values, gp::PCK_CAM_R_AND_G)) return CLOCK_SOURCES[3].text;
     if (flag_set(values, gp::PCK_CAM_REC)) return CLOCK_SOURCES[2].text;
     if (flag_set(values, gp::PCK_CAM_GEN)) return CLOCK_SOURCES[1].text;
     return CLOCK_SOURCES[0].text;
 }
+
+namespace {
+
+using namespace pixel_clock_item;
 
 std::string input_frequency_text(const ValueSet& values) {
     if (!flag_set(values, gp::PCK_INTDVED)) return value_texts[times_text(0)];

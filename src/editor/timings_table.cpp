@@ -87,7 +87,9 @@ const FormDefinition& timings_form_definition() {
                        {10, 38, "bporch:"},     {11, 3, "active:"},            {11, 38, "active:"},
                        {12, 3, "fporch:"},      {12, 38, "fporch:"},           {13, 3, "total:"},
                        {15, 3, "freq.:"},       {13, 38, "total:"},            {15, 38, "freq.:"},
-                       {17, 3, "Pixel clock:"}, {17, 29, "Hz"}},
+                       {17, 3, "Pixel clock:"}, {17, 29, "Hz"},
+                       // What the line picture below draws, so that it reads as a drawing.
+                       {18, 3, "Line to scale: sync, back porch, active, front porch"}},
         // By timings_display id. The line picture takes the interior's last
         // row, below the pixel clock.
         .displays = {{"line_frequency", 15, 12, 14},

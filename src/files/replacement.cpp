@@ -150,6 +150,15 @@ void discard_temp_file(TempFile& temp) {
     if (!temp.path.empty()) file_remove(temp.path.c_str());
 }
 
+bool replace_file(const ReplacementTarget& target, std::string_view text) {
+    EndingSignalsHeld held;
+    TempFile temp;
+    if (!open_temp_file(target, temp)) return false;
+    if (file_write(temp.file, text.data(), text.size())) return commit_temp_file(temp, target.path);
+    discard_temp_file(temp);
+    return false;
+}
+
 mode_t new_file_mode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);

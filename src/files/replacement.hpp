@@ -76,6 +76,12 @@ bool commit_temp_file(TempFile& temp, const std::string& target);
 // Closes and removes the file.
 void discard_temp_file(TempFile& temp);
 
+// Writes `text` to a new file beside the target and renames it over the
+// target in one step, the signals that end a session held meanwhile; after
+// a failure (false, the reason recorded as the last file error) the
+// temporary file is gone and the target as it was.
+bool replace_file(const ReplacementTarget& target, std::string_view text);
+
 // The permissions a new file gets under the current umask.
 mode_t new_file_mode();
 

@@ -36,12 +36,18 @@ std::string grabtune_usage(const std::string& data_directory) {
            "  --version   print the version and exit\n"
            "\n"
            "Files, each looked for in the current directory first, then in the\n"
-           "installed folder ../share/grabtune beside the program's folder" + here +
-           "  desktop.vvd    the main menu (looked for in ../util/ before the installed one)\n"
+           "installed folder ../share/grabtune beside the program's folder (for a\n"
+           "program of a build folder, the checkout's data/ through the build's link\n"
+           "share/grabtune)" + here +
+           "  desktop.vvd    the main menu (looked for in ../util/ before the installed\n"
+           "                 one)\n"
            "  inf_list.doc   the product list; the product files it names are found\n"
            "                 relative to its folder\n"
            "Configuration: $XDG_CONFIG_HOME/grabtune.cfg, else $HOME/.config/grabtune.cfg\n"
            "  (the DCF directory and the grab program directory, written at each quit).\n"
+           "Recovery: when the terminal closes or a TERM signal ends the program with\n"
+           "  changes not saved, they are kept as a DCF in $XDG_STATE_HOME/grabtune/,\n"
+           "  else $HOME/.local/state/grabtune/.\n"
            "Keys: where the terminal keeps F1 to F10 for itself, Esc followed within\n"
            "  0.4 s by a digit 1 to 9 or 0 acts as F1 to F10.\n";
 }

@@ -98,18 +98,6 @@ std::string refusal_text(Refusal refusal, const ReplacementTarget& target) {
     return {};
 }
 
-// Writes `text` to a new file beside the target and renames it over the
-// target in one step; after a failure (false, the reason recorded as the
-// last file error) the temporary file is gone and the target as it was.
-bool replace_file(const ReplacementTarget& target, const std::string& text) {
-    EndingSignalsHeld held;
-    TempFile temp;
-    if (!open_temp_file(target, temp)) return false;
-    if (file_write(temp.file, text.data(), text.size())) return commit_temp_file(temp, target.path);
-    discard_temp_file(temp);
-    return false;
-}
-
 }  // namespace
 
 std::string write_configuration() {

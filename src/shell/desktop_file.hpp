@@ -24,7 +24,7 @@
 //   submenu = registers         the (column) menu it pulls down
 //   name = hw_reg               to find the entry from a function
 //   selectable = no             yes (the default) or no
-//   help = Opens a command shell; type EXIT to return.
+//   help = Opens a command shell; type exit to return.
 #pragma once
 
 #include <memory>

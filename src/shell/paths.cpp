@@ -17,6 +17,11 @@ bool file_exists(const std::string& path) {
 
 namespace {
 
+bool is_directory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string program_folder() {
     char buffer[4096];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
@@ -49,6 +54,13 @@ std::string installed_data_directory() {
     return folder;
 }
 
+std::string shared_data_directory() {
+    const std::string installed = installed_data_directory();
+    if (installed.empty() || is_directory(installed)) return installed;
+    const std::string built = executable_directory() + "/" + BUILD_DATA_LINK;
+    return is_directory(built) ? built : installed;
+}
+
 namespace {
 
 // The first of `candidates` that exists, or empty; an empty candidate is
@@ -59,19 +71,19 @@ std::string first_existing(std::initializer_list<std::string> candidates) {
     return {};
 }
 
-std::string installed_file(const char* name) {
-    const std::string folder = installed_data_directory();
+std::string shared_file(const char* name) {
+    const std::string folder = shared_data_directory();
     return folder.empty() ? std::string() : folder + "/" + name;
 }
 
 }  // namespace
 
 std::string find_desktop_file() {
-    return first_existing({DESKTOP_FILE, DESKTOP_FALLBACK, installed_file(DESKTOP_FILE)});
+    return first_existing({DESKTOP_FILE, DESKTOP_FALLBACK, shared_file(DESKTOP_FILE)});
 }
 
 std::string find_product_document() {
-    return first_existing({PRODUCT_DOCUMENT, installed_file(PRODUCT_DOCUMENT)});
+    return first_existing({PRODUCT_DOCUMENT, shared_file(PRODUCT_DOCUMENT)});
 }
 
 std::string listed_product_path(const std::string& document_path, const std::string& file_name) {

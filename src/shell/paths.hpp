@@ -12,6 +12,10 @@ inline constexpr const char* DESKTOP_FALLBACK = "../util/desktop.vvd";
 inline constexpr const char* PRODUCT_DOCUMENT = "inf_list.doc";
 // The shared files of an installed system, relative to the program's folder.
 inline constexpr const char* INSTALLED_DATA_FOLDER = "../share/grabtune";
+// In a build folder, beside the programs: the link the build makes to the
+// checkout's data/, so that a program run from its build folder finds the
+// checkout's files as an installed one finds its own.
+inline constexpr const char* BUILD_DATA_LINK = "share/grabtune";
 
 bool file_exists(const std::string& path);
 
@@ -21,12 +25,17 @@ std::string executable_directory();
 // INSTALLED_DATA_FOLDER beside the running program ("/usr/share/grabtune"),
 // or empty when the program's folder is unknown. It need not exist.
 std::string installed_data_directory();
+// Where the program's shared files are: the installed folder when it is a
+// folder, else the build folder's BUILD_DATA_LINK when that leads to one,
+// else the installed folder all the same (empty when the program's folder
+// is unknown), so that a message can say where they were looked for.
+std::string shared_data_directory();
 
 // "desktop.vvd" in the current directory, else "../util/desktop.vvd", else
-// the installed one; empty when there is none.
+// the shared one; empty when there is none.
 std::string find_desktop_file();
-// "inf_list.doc" in the current directory, else the installed one; empty
-// when there is none.
+// "inf_list.doc" in the current directory, else the shared one; empty when
+// there is none.
 std::string find_product_document();
 // A product file named in the product list at `document_path`: relative
 // names are relative to the list's folder, absolute ones stay.

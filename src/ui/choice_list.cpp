@@ -74,6 +74,9 @@ void mouse_event(ListRun& run, const Event& event) {
     if (event.code == mouse::LEFT_DOUBLE) {
         move_to(run, run.top + row);
         run.chosen = run.current;
+        // The list closes under the pointer: what it covered must not get
+        // the rest of the click.
+        event_consume_release(event.code);
     }
 }
 

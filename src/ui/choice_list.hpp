@@ -2,9 +2,10 @@
 // of their own or attached to a field (sf_clist, opened by kd_clist).
 // Keys: arrows, Page Up/Down, Home, End and a row's first letter move; Enter
 // accepts the current row, ESC leaves without a choice. Mouse: a press on a
-// row makes it current, a double click accepts it, a press on the scroll bar
-// pages. The list_events() table adds bindings (the right button leaving,
-// F10 accepting).
+// row makes it current, a double click accepts it (its release is used up
+// with it: event_consume_release), a press on the scroll bar pages. The
+// list_events() table adds bindings (the right button leaving, F10
+// accepting).
 #pragma once
 
 #include <memory>

@@ -15,7 +15,8 @@
 //
 // Coordinates of items and background are interior coordinates of the form's
 // window, or of its virtual area for a scrollable form (form_virtual), which
-// scrolls to keep the current item in view.
+// scrolls to keep the current item in view and can also be scrolled to the
+// rows the cursor cannot reach (form_view.cpp).
 #pragma once
 
 #include <cstdint>
@@ -79,6 +80,10 @@ struct Item {
     int data_col = 0;                // first column of the field's data
     std::string picture;             // one character per position; its length is the capacity
     int display_width = 0;           // columns shown; below the capacity the field scrolls
+    // While the field is not being edited, a text longer than the columns
+    // shown keeps its start and end around "~" (shorten_middle): for file
+    // names, whose extension would otherwise be cut off.
+    bool shortened = false;
     BoundValue bound;
     std::optional<ValueRange> range;
     std::string* label = nullptr;    // button: the bound label text

@@ -16,6 +16,7 @@ void draw_field(Form& form, Item& item, int row) {
     int width = item.display_width;
     std::u32string shown = item.offset < static_cast<int>(item.text.size()) ? item.text.substr(item.offset, width)
                                                                             : std::u32string{};
+    if (item.shortened && !is_current(form, item)) shown = utf8_to_u32(shorten_middle(u32_to_utf8(item.text), width));
     shown.resize(width, U' ');
     Attr attr = is_current(form, item) && !item.display_only ? Attr::highlight : item.attr;
     window_write(window, row, item.data_col, std::u32string_view(shown), attr, width);
@@ -71,7 +72,10 @@ void form_redraw(Form& form) {
         if (item->kind == ItemKind::field) draw_field(form, *item, row);
         else draw_button(form, *item, row);
     }
-    if (form.virtual_rows > 0) window_set_scroll(window, form.top, window_rows(window), form.virtual_rows);
+    // The bar spans the rows the view can reach, so that its thumb is at the
+    // track's end when the form's last rows are in sight.
+    if (form_scrollable(form))
+        window_set_scroll(window, form.top, window_rows(window), form_last_top(form) + window_rows(window));
     form_draw_message(form);
     place_cursor(form);
     screen_refresh();

@@ -15,20 +15,12 @@ namespace {
 
 int item_count(const Form& form) { return static_cast<int>(form.items.size()); }
 
-void scroll_into_view(Form& form, const Item& item) {
-    if (form.virtual_rows <= 0 || !form.window) return;
-    int rows = window_rows(*form.window);
-    if (item.row < form.top) form.top = item.row;
-    if (item.row >= form.top + rows) form.top = item.row - rows + 1;
-    form.top = std::clamp(form.top, 0, std::max(0, form.virtual_rows - rows));
-}
-
 void enter_item(Form& form) {
     Item* item = form_current(form);
     if (item == nullptr) return;
     field_enter_afresh(*item);
     form.message_text = item->message.empty() ? form.message : item->message;
-    scroll_into_view(form, *item);
+    form_show_item(form, *item);
 }
 
 // After a program function ran: the item it asked for becomes current.
@@ -57,6 +49,14 @@ int last_selectable(const Form& form) {
     for (int i = item_count(form) - 1; i >= 0; --i)
         if (item_selectable(*form.items[i])) return i;
     return -1;
+}
+
+// Whether an item the cursor can reach lies on a row past `item`'s in
+// `direction` (1 down, -1 up).
+bool selectable_beyond(const Form& form, const Item& item, int direction) {
+    for (const auto& other : form.items)
+        if (item_selectable(*other) && (other->row - item.row) * direction > 0) return true;
+    return false;
 }
 
 bool leave_current(Form& form) {
@@ -175,7 +175,39 @@ void page(Form& form, int direction) {
         }
     }
     int target = within >= 0 ? within : beyond;
-    if (target >= 0) form_move_to(form, target);
+    if (target < 0) {
+        // Nothing to move to: the rows beyond, which the cursor cannot
+        // reach, come into view.
+        form_scroll(form, direction * window_rows(*form.window));
+    } else if (form_move_to(form, target) && !selectable_beyond(form, *form.items[target], direction)) {
+        form_scroll_keeping(form, *form.items[target], direction);
+    }
+}
+
+// Up and Down on the first or last row the cursor can reach scroll a
+// scrollable form's view a row further while there are rows beyond it; then
+// they wrap as Tab does.
+void arrow(Form& form, int direction) {
+    Item* item = form_current(form);
+    if (item && form_scrollable(form) && !selectable_beyond(form, *item, direction) && form_scroll(form, direction))
+        return;
+    move_by(form, direction);
+}
+
+// Home and End in a scrollable form: the first or last item the cursor can
+// reach, with the view at the form's start or end.
+void to_end(Form& form, int direction) {
+    int target = direction > 0 ? last_selectable(form) : find_selectable(form, -1, 1);
+    if (target < 0 || !form_move_to(form, target)) return;
+    form.top = direction > 0 ? form_last_top(form) : 0;
+}
+
+// Keys that act on the current item show it first, wherever the view was
+// scrolled to; these only move the view or the cursor.
+bool moves_view(int code) {
+    return is_mouse(code) || code == key::UP || code == key::DOWN || code == key::PAGE_UP ||
+           code == key::PAGE_DOWN || code == key::HOME || code == key::END || code == key::RESIZE ||
+           code == key::REDRAW;
 }
 
 void mouse_event(Form& form, const Event& event) {
@@ -246,10 +278,15 @@ void form_standard_event(Form& form, const Event& event) {
     Item* item = form_current(form);
     bool in_field = item && item->kind == ItemKind::field;
     switch (event.code) {
-    case key::TAB:
-    case key::DOWN: move_by(form, 1); break;
-    case key::BACKTAB:
-    case key::UP: move_by(form, -1); break;
+    case key::TAB: move_by(form, 1); break;
+    case key::BACKTAB: move_by(form, -1); break;
+    case key::DOWN: arrow(form, 1); break;
+    case key::UP: arrow(form, -1); break;
+    case key::HOME:
+    case key::END:
+        if (form_scrollable(form)) to_end(form, event.code == key::END ? 1 : -1);
+        else if (in_field) field_edit_key(form, *item, event.code);
+        break;
     case key::ENTER: enter_key(form, item); break;
     case key::PAGE_UP: page(form, -1); break;
     case key::PAGE_DOWN: page(form, 1); break;
@@ -290,6 +327,8 @@ int fm_proc(int start_item, Form& form) {
     while (!form.exit_requested) {
         form_redraw(form);
         EventContext context{event_get(), &form};
+        if (Item* current = form_current(form); current && !moves_view(context.event.code))
+            form_show_item(form, *current);
         EventTable& table = form.events.handlers.count(context.event.code) ? form.events : form_events();
         perform(form, dispatch_event(table, context), context.event);
         // A handler may have asked for the next item, also one that did the

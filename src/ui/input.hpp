@@ -19,6 +19,12 @@ EventSource set_event_source(EventSource source);
 Event event_get();
 // Makes `event` the next one event_get() returns (after those posted before).
 void event_post(const Event& event);
+// The press of a button that something used up and removed from under the
+// pointer (a choice list that a double click accepts): the release that
+// follows it is used up too, so that it does not reach what the press
+// uncovered. A later press of the same button ends the wait, since the
+// release was then lost.
+void event_consume_release(int press_code);
 // Waits for a key or a mouse button press; releases, moves and resizes are
 // passed over. The event is consumed.
 Event wait_for_press();

@@ -8,7 +8,9 @@
 // current (and opens its pull-down), the release on it chooses it. The
 // menu_events() table adds bindings (the right button's quit action closes a
 // pull-down). Entries that are not selectable are drawn greyed and cannot be
-// chosen.
+// chosen: the cursor stops on them all the same, and choosing one (Enter, its
+// hot key, a click) shows the first sentence of its help on the status line
+// until the next event, to say why.
 //
 // mn_proc runs until a function returns MENU_END (-2); any other value keeps
 // the menu running. The menu's on_show functions run whenever it is shown:

@@ -30,6 +30,22 @@ int step_selectable(const Menu& menu, int from, int step) {
     return -1;
 }
 
+// The cursor also rests on entries that cannot be chosen, so that choosing
+// one tells why (show_unselectable).
+int step_entry(const Menu& menu, int from, int step) {
+    int count = entry_count(menu);
+    return count == 0 ? -1 : ((from + step) % count + count) % count;
+}
+
+// What the status line shows of an entry's help: its first sentence, or as
+// much of it as the line holds, broken at a blank.
+std::string help_summary(std::string_view help) {
+    const std::size_t end = help.find(". ");
+    const std::string_view sentence = end == std::string_view::npos ? help : help.substr(0, end + 1);
+    std::vector<std::string> lines = wrap_text(sentence, SCREEN_COLS);
+    return lines.empty() ? std::string() : lines.front();
+}
+
 int widest_label(const Menu& menu) {
     int width = 0;
     for (const MenuEntry& entry : menu.entries) width = std::max(width, text_width(entry.def.label));
@@ -86,6 +102,7 @@ struct MenuRun {
     Menu* pulled = nullptr;  // the open pull-down of a bar menu
     int result = 0;
     bool ended = false;
+    bool help_on_status = false;  // an entry's help is on the status line until the next event
 };
 
 Menu& active(MenuRun& run) { return run.pulled ? *run.pulled : run.main; }
@@ -126,25 +143,32 @@ void call(MenuRun& run, MenuEntry& entry) {
     show_menu(run);
 }
 
+// An entry that cannot be chosen says why instead: its help, on the status
+// line.
+void show_unselectable(MenuRun& run, const MenuEntry& entry) {
+    status_line_write(help_summary(entry.def.help));
+    run.help_on_status = true;
+}
+
 void choose(MenuRun& run) {
     Menu& menu = active(run);
     if (menu.current < 0) return;
     MenuEntry& entry = menu.entries[menu.current];
-    if (!entry.selectable) return;
-    if (entry.submenu) open_pull_down(run);
+    if (!entry.selectable) show_unselectable(run, entry);
+    else if (entry.submenu) open_pull_down(run);
     else call(run, entry);
 }
 
 void move(MenuRun& run, int step) {
     Menu& menu = active(run);
-    int target = step_selectable(menu, menu.current, step);
+    int target = step_entry(menu, menu.current, step);
     if (target >= 0) menu.current = target;
 }
 
 void move_bar(MenuRun& run, int step) {
     bool reopen = run.pulled != nullptr;
     close_pull_down(run);
-    int target = step_selectable(run.main, run.main.current, step);
+    int target = step_entry(run.main, run.main.current, step);
     if (target >= 0) run.main.current = target;
     if (reopen && run.main.entries[run.main.current].submenu) open_pull_down(run);
 }
@@ -153,7 +177,7 @@ bool hot_key(MenuRun& run, char32_t key) {
     Menu& menu = active(run);
     for (int i = 0; i < entry_count(menu); ++i) {
         const MenuEntry& entry = menu.entries[i];
-        if (entry.selectable && entry.def.hot_key != 0 &&
+        if (entry.def.hot_key != 0 &&
             std::towlower(static_cast<wint_t>(key)) == std::towlower(static_cast<unsigned char>(entry.def.hot_key))) {
             menu.current = i;
             choose(run);
@@ -171,7 +195,7 @@ int entry_at(const Menu& menu, const Event& event) {
     for (int i = 0; i < entry_count(menu); ++i) {
         const MenuEntry& entry = menu.entries[i];
         if (is_bar(menu) ? col >= entry.col && col < entry.col + text_width(entry.def.label) + 2 : row == i)
-            return entry.selectable ? i : -1;
+            return i;
     }
     return -1;
 }
@@ -248,6 +272,10 @@ int mn_proc(Menu& menu) {
     while (!run.ended) {
         menu_redraw(menu);
         EventContext context{event_get(), nullptr, &active(run)};
+        if (run.help_on_status) {
+            status_line_write(menu.def.status);
+            run.help_on_status = false;
+        }
         switch (dispatch_event(menu_events(), context)) {
         case Action::standard: standard_event(run, context.event); break;
         case Action::accept: choose(run); break;

@@ -10,6 +10,13 @@
 // back, also from the signal and exit handlers that vv_init() installs, so
 // the terminal is restored however the program ends.
 //
+// SIGHUP (the terminal closed) and SIGTERM, and a terminal that went away
+// (poll reports a hang-up, or reads give nothing although input is
+// reported), end the session from wherever the program waits for input:
+// the handlers only note the signal, and the next wait for an event (at most
+// a quarter of a second later) calls end_session(). A program that waits
+// for a child of its own looks at ending_signal() and end_if_asked() itself.
+//
 // The terminal library's screen is always exactly the 80x25 grid, whatever
 // the terminal's size. When the terminal is resized, the next read repaints
 // everything and then delivers key::RESIZE once; while the terminal is
@@ -17,8 +24,10 @@
 // are dropped.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grabtune::ui {
 
@@ -46,5 +55,20 @@ void terminal_clear();
 // A line on the console: printed at once while the screen is not active,
 // otherwise shown on the screen and printed by screen_end().
 void console_print(std::string_view line);
+
+// What the program does before an ending session gives the terminal back:
+// it runs once, outside any signal handler, and returns the lines to print
+// on the console afterwards. Empty: nothing.
+using EndingHook = std::function<std::vector<std::string>()>;
+void set_ending_hook(EndingHook hook);
+// SIGHUP or SIGTERM when one has come, else 0.
+int ending_signal();
+// Ends the session when an ending signal came (that signal) or the terminal
+// has gone (as SIGHUP); returns otherwise.
+void end_if_asked();
+// Runs the ending hook, gives the terminal back, prints the hook's lines and
+// ends the program by `signal_number`'s default action, so that its parent
+// sees it ended by that signal (a shell reports 128 + the number).
+[[noreturn]] void end_session(int signal_number);
 
 }  // namespace grabtune::ui

@@ -1,5 +1,7 @@
 #include "ui/text.hpp"
 
+#include <algorithm>
+
 namespace grabtune::ui {
 
 namespace {
@@ -122,6 +124,16 @@ std::string visible_text(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string shorten_middle(std::string_view text, int width) {
+    std::u32string wide = utf8_to_u32(text);
+    const int length = static_cast<int>(wide.size());
+    if (length <= width) return std::string(text);
+    if (width < 3) return u32_to_utf8(wide.substr(0, static_cast<std::size_t>(std::max(width, 0))));
+    const int tail = width / 2, head = width - 1 - tail;
+    return u32_to_utf8(wide.substr(0, static_cast<std::size_t>(head)) + U"~" +
+                       wide.substr(static_cast<std::size_t>(length - tail)));
 }
 
 std::string trim_right(std::string_view text) {

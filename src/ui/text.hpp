@@ -27,6 +27,12 @@ char32_t cp437_glyph(unsigned char byte);
 // text, UTF-8 included, is kept as it is.
 std::string visible_text(std::string_view text);
 
+// `text` in at most `width` cells. A longer text (a file name) keeps its
+// start and its end with "~" in place of its middle, the end taking the
+// larger half: its extension stays in sight, and names that differ only
+// near their end still look different ("kestrel~170.dcf").
+std::string shorten_middle(std::string_view text, int width);
+
 // Removes trailing blanks.
 std::string trim_right(std::string_view text);
 

@@ -37,6 +37,14 @@ void draw_scroll_bar(Window& window) {
     }
 }
 
+// A title or footer, centred between the corners of a border row.
+void write_in_border(CellGrid& cells, int row, const std::string& text, Attr attr) {
+    if (text.empty()) return;
+    const int room = cells.cols - 2;
+    const int length = std::min(text_width(text), room);
+    grid_write(cells, row, 1 + (room - length) / 2, std::u32string_view(utf8_to_u32(text)), attr, length);
+}
+
 void draw_frame(Window& window) {
     const WindowSpec& spec = window.spec;
     if (spec.border == Border::none) return;
@@ -54,11 +62,8 @@ void draw_frame(Window& window) {
     grid_put(w, h - 1, 0, box.bottom_left, attr);
     grid_fill(w, h - 1, 1, wd - 2, box.horizontal, attr);
     grid_put(w, h - 1, wd - 1, box.bottom_right, attr);
-    if (!spec.title.empty()) {
-        int length = std::min(text_width(spec.title), wd - 2);
-        grid_write(w, 0, 1 + (wd - 2 - length) / 2, std::u32string_view(utf8_to_u32(spec.title)), Attr::title,
-                   length);
-    }
+    write_in_border(w, 0, spec.title, Attr::title);
+    write_in_border(w, h - 1, window.footer, window.footer_attr);
     draw_scroll_bar(window);
 }
 
@@ -104,6 +109,12 @@ void window_clear(Window& window) {
 
 void window_set_title(Window& window, std::string title) {
     window.spec.title = std::move(title);
+    draw_frame(window);
+}
+
+void window_set_footer(Window& window, std::string footer, Attr attr) {
+    window.footer = std::move(footer);
+    window.footer_attr = attr;
     draw_frame(window);
 }
 

@@ -39,6 +39,8 @@ struct Window {
     int scroll_total = 0;
     int write_row = 0;          // writing position of v_st
     int write_col = 0;
+    std::string footer;         // centred in the bottom border (window_set_footer)
+    Attr footer_attr = Attr::title;
 
     Window() = default;
     Window(const Window&) = delete;
@@ -62,6 +64,9 @@ int window_left(const Window& window);
 
 void window_clear(Window& window);
 void window_set_title(Window& window, std::string title);
+// A text centred in the bottom border, cut to the border's length; empty:
+// none. It leaves every interior row to the window's contents.
+void window_set_footer(Window& window, std::string footer, Attr attr);
 // Text at an interior position, clipped at the border.
 void window_write(Window& window, int row, int col, std::string_view text, Attr attr);
 void window_write(Window& window, int row, int col, std::u32string_view text, Attr attr,

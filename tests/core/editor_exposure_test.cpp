@@ -70,7 +70,7 @@ TEST(ExposureForm, TheSecondsStayWhenTheDividerChangesAndTheCountsFollow) {
     EXPECT_EQ(form.text(T1_SECONDS), "0.00016");
     form.set_ok(T0_COUNT, "0x10");
     EXPECT_EQ(form.text(T0_COUNT), "16");
-    EXPECT_EQ(form.text(T0_SECONDS), "5.12e-06");
+    EXPECT_EQ(form.text(T0_SECONDS), "0.00000512");
 }
 
 TEST(ExposureForm, OpeningShowsTheStoredCountsAndTheirSeconds) {
@@ -82,7 +82,7 @@ TEST(ExposureForm, OpeningShowsTheStoredCountsAndTheirSeconds) {
     EXPECT_EQ(form.text(MODE), "periodic");
     EXPECT_EQ(form.text(T0_COUNT), "2500");
     EXPECT_EQ(form.text(T0_SECONDS), "0.0001");
-    EXPECT_EQ(form.text(T1_SECONDS), "2.8e-07");
+    EXPECT_EQ(form.text(T1_SECONDS), "0.00000028");
     for (int item : {BASE_CLOCK, T0_NAME, T1_NAME, TRIGGER_SOURCE, TRIGGER_FORMAT, DELAYED})
         EXPECT_TRUE(form.skipped(item)) << item;
     for (int item : {T0_SECONDS, T0_COUNT, T1_SECONDS, T1_COUNT}) EXPECT_FALSE(form.skipped(item)) << item;
@@ -412,7 +412,7 @@ TEST(ExposureForm, AClockOfZeroHertzShowsNoSecondsAndKeepsTheCounts) {
     form.set_ok(CLOCK_TYPE, "synchr. to pixel clk");
     EXPECT_EQ(form.value(gp::EXP_OUT_T0), 500u);
     EXPECT_EQ(form.value(gp::EXP_OUT_T1), 800u);
-    EXPECT_EQ(form.text(T1_SECONDS), "3.2e-05");
+    EXPECT_EQ(form.text(T1_SECONDS), "0.000032");
 }
 
 TEST(ExposureForm, APixelClockOfZeroHertzRefusesSeconds) {

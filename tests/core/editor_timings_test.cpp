@@ -157,7 +157,7 @@ TEST(TimingsFormTable, WindowItemsAndBackgroundAsLaidOut) {
         "5,3 line 55", "7,3 Horizontal", "7,38 Vertical", "8,16 (Usec)      (pclk)", "8,47 (lines)",
         "9,3 Sync:", "9,38 Sync:", "10,3 bporch:", "10,38 bporch:", "11,3 active:", "11,38 active:",
         "12,3 fporch:", "12,38 fporch:", "13,3 total:", "15,3 freq.:", "13,38 total:", "15,38 freq.:",
-        "17,3 Pixel clock:", "17,29 Hz"}));
+        "17,3 Pixel clock:", "17,29 Hz", "18,3 Line to scale: sync, back porch, active, front porch"}));
     std::vector<std::string> displays;
     for (const DisplaySpec& display : form.displays)
         displays.push_back(std::string(display.name) + " " + std::to_string(display.row) + "," +

@@ -87,6 +87,16 @@ protected:
     ScratchDirectory dir;
     const std::string fifo = dir.file("fifo");
     const std::string folder = dir.file("folder");
+    const std::string device = dir.file("zero");
+
+    // Makes `device`, a node of the test's own (as /dev/zero): a reader or
+    // writer that went wrong must not touch the system's. False where the
+    // system does not let the test make one.
+    bool make_device() {
+        if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0) return true;
+        std::printf("not allowed to make a device node here: no device case\n");
+        return false;
+    }
 };
 
 TEST_F(FileKinds, ReadersRefuseWhatIsNoRegularFileUnopened) {
@@ -94,7 +104,9 @@ TEST_F(FileKinds, ReadersRefuseWhatIsNoRegularFileUnopened) {
         const char* what;
         std::string path;
         int error_number;
-    } const cases[] = {{"folder", folder, EISDIR}, {"device", "/dev/zero", EINVAL}, {"FIFO", fifo, EINVAL}};
+    };
+    std::vector<Case> cases = {{"folder", folder, EISDIR}, {"FIFO", fifo, EINVAL}};
+    if (make_device()) cases.push_back({"device", device, EINVAL});
     for (const NamedReader& reader : readers) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + " on a " + c.what);
@@ -152,13 +164,14 @@ TEST_F(FileKinds, NoMenuAndNoConfigurationComeFromWhatIsNoReadableFile) {
         const char* what;
         std::string menu, configuration;  // the configuration file is a link to the second
         bool read_fails;
-    } const cases[] = {
+    };
+    std::vector<Case> cases = {
         {"folder", folder, folder, false},
-        {"device", "/dev/zero", "/dev/zero", false},
         {"FIFO", fifo, fifo, false},
         {"failed read", dir.file("desktop.vvd"), dir.file("good.cfg"), true},
         {"readable", dir.file("desktop.vvd"), dir.file("good.cfg"), false},
     };
+    if (make_device()) cases.push_back({"device", device, device, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool readable = std::string(c.what) == "readable";
@@ -201,19 +214,16 @@ TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {
     EXPECT_EQ(loaded.registers[0].value, 0x12u);
 }
 
-// The device is a node of the test's own (the null device's numbers), never
-// the system's: a save that went wrong would replace it.
+// The device is the fixture's own node, never the system's: a save that
+// went wrong would replace it.
 TEST_F(FileKinds, SaveRefusesATargetThatIsNoRegularFile) {
     const ProductModel model = make_model();
-    const std::string device = dir.file("null");
     std::vector<std::string> targets = {folder, dir.path, fifo};
     std::vector<std::string> left = {"fifo", "folder"};
-    const bool made = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
-    if (made) {
+    const bool has_device = make_device();
+    if (has_device) {
         targets.push_back(device);
-        left.push_back("null");
-    } else {
-        std::printf("no device node tried: %s\n", std::strerror(errno));
+        left.push_back("zero");
     }
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
@@ -222,7 +232,7 @@ TEST_F(FileKinds, SaveRefusesATargetThatIsNoRegularFile) {
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(dir.entries(), left);
-    EXPECT_EQ(fs::is_character_file(device), made);
+    EXPECT_EQ(fs::is_character_file(device), has_device);
 }
 
 TEST_F(FileKinds, SaveRefusesAReadOnlyDcfAndLeavesIt) {

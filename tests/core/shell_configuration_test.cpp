@@ -109,7 +109,9 @@ TEST_F(ShellFiles, WithoutAPathNothingIsWritten) {
 }
 
 TEST_F(ShellFiles, DesktopFileIsLookedForHereThenInUtil) {
-    EXPECT_EQ(find_desktop_file(), "");
+    // These tests run from the build folder: its link to the checkout's data/
+    // stands in for the installed folder.
+    EXPECT_EQ(find_desktop_file(), fs::canonical(GRABTUNE_BUILD_DIR).string() + "/share/grabtune/desktop.vvd");
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "util");
     fs::current_path(root_ / "work");

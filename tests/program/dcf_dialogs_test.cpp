@@ -47,26 +47,46 @@ TEST_F(DcfDialogs, LoadsADcfChosenThroughBothChoiceLists) {
     ASSERT_TRUE(term->wait_for_text_gone("│dcf"));
     EXPECT_TRUE(shows(DCF_PATH_ROW, DCF_PATH_COL, d.root + "dcf/ "));
 
-    // The file list by a double click in the file name field: the names cut
-    // to the list's width, the whole name taken.
+    // The file list by a double click in the file name field: the names
+    // shortened in their middle to the list's width, the whole name taken.
     ASSERT_TRUE(term->double_click(Button::Left, DCF_NAME_ROW, DCF_NAME_COL + 1));
-    ASSERT_TRUE(term->wait_for_text("│kestrel_m_rs170"));
-    EXPECT_TRUE(term->contains("│kestrel_cx_pal."));
-    std::optional<Position> row = term->find("kestrel_m_rs170");
+    ASSERT_TRUE(term->wait_for_text("│kestrel~170.dcf"));
+    EXPECT_TRUE(term->contains("│kestrel~pal.dcf"));
+    EXPECT_TRUE(term->contains("│kestrel~cir.dcf"));
+    std::optional<Position> row = term->find("kestrel~170.dcf");
     ASSERT_TRUE(term->double_click(Button::Left, row->row, row->col));
-    ASSERT_TRUE(term->wait_for_text_gone("│kestrel_m_rs170"));
-    EXPECT_TRUE(shows(DCF_NAME_ROW, DCF_NAME_COL, "kestrel_m_rs "));  // 12 of the name shown
+    ASSERT_TRUE(term->wait_for_text_gone("│kestrel~170.dcf"));
+    EXPECT_TRUE(shows(DCF_NAME_ROW, DCF_NAME_COL, "kestrel_m_rs "));  // being edited: 12 of the name
 
     term->send_key(Key::Tab);  // to "  Load  "
+    EXPECT_TRUE(shows(DCF_NAME_ROW, DCF_NAME_COL, "kestr~70.dcf "));  // left: its start and end
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text(" File description "));
     EXPECT_TRUE(term->contains(RS170_COMMENT));
     EXPECT_TRUE(term->contains("Press any key to continue"));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
-    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestrel_m_rs17 "));  // cut to 14
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestre~170.dcf "));  // shortened to 14
     quit();
     EXPECT_EQ(d.configuration(), d.root + "dcf/\r\n" + d.root + "\r\n");
+}
+
+// The file list's first row lies over the "  Load  " button: a double click
+// that picks the file there leaves the button alone.
+TEST_F(DcfDialogs, ADoubleClickOnAListRowOverTheLoadButtonOnlyPicksTheFile) {
+    constexpr int FIRST_LIST_ROW = 14, LOAD_BUTTON_COL = 28;  // "  Load  " on columns 28 to 35
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    type(d.root + "dcf");
+    term->send_key(Key::Tab);
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│kestrel~pal.dcf"));
+    ASSERT_EQ(term->text_at(FIRST_LIST_ROW, LOAD_BUTTON_COL + 4, 4), "│kes");  // over the button's end
+    ASSERT_TRUE(term->double_click(Button::Left, FIRST_LIST_ROW, LOAD_BUTTON_COL + 6));
+    ASSERT_TRUE(term->wait_for_text_gone("│kestrel~pal.dcf"));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_FALSE(term->contains(" File description "));
+    EXPECT_TRUE(term->contains(" Load Utility Box "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "no file used   "));
 }
 
 TEST_F(DcfDialogs, LoadingADcfWithErrorsShowsTheValidationReport) {
@@ -86,6 +106,27 @@ TEST_F(DcfDialogs, LoadingADcfWithErrorsShowsTheValidationReport) {
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
     EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "two types.dcf  "));
+}
+
+// A message longer than the report window goes on over the next row,
+// indented, so that the menu it names is read.
+TEST_F(DcfDialogs, ALongReportLineWrapsInsideTheReportWindow) {
+    ASSERT_TRUE(d.dir.write_file("dcf/odd gain.dcf",
+                                 with_parameter(d.dir.read_file("dcf/kestrel_m_rs170.dcf"), "VDL_GAIN", "0x7")));
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    load_from_dcf("odd gain.dcf");
+    ASSERT_TRUE(term->wait_for_text(" DCF validation error report "));
+    // The window where it always was: its interior from screen row 6, column
+    // 8, 63 columns wide; the report from its row 4, the prompt on its row 14.
+    auto interior_row = [&](int row) { return term->text_at(6 + row, 8, 63); };
+    auto padded = [](std::string text) { return text + std::string(63 - text.size(), ' '); };
+    EXPECT_EQ(term->find(" DCF validation error report ")->row, 5);
+    EXPECT_EQ(interior_row(4), padded(" - The analog video gain, not supp. by digit.(ref Video sign."));
+    EXPECT_EQ(interior_row(5), padded("   menu)"));
+    EXPECT_EQ(interior_row(6), padded(""));
+    EXPECT_EQ(interior_row(14), padded("                   Press any key to continue"));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text(" File description "));
 }
 
 TEST_F(DcfDialogs, AFailedLoadKeepsTheDialogWithTheReason) {
@@ -137,7 +178,7 @@ TEST_F(DcfDialogs, ALoadOfAFileThatFailsToReadShowsTheErrorAndTheSessionGoesOn) 
     EXPECT_TRUE(term->contains(RS170_COMMENT));
     term->send_key(Key::Enter);
     ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
-    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestrel_m_rs17 "));
+    EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "kestre~170.dcf "));
     quit();
 }
 
@@ -174,6 +215,42 @@ TEST_F(DcfDialogs, SavingOntoAFoldersNameOrAReadOnlyDcfShowsTheErrorAndTheSessio
     EXPECT_TRUE(shows(STATUS_FILE_ROW, STATUS_FILE_COL, "saved.dcf      "));
     EXPECT_EQ(d.dir.read_file("saved.dcf").substr(0, 15), "[CONFIG_FILE]\r\n");
     quit();
+}
+
+// The default description has no registers computed for it (GEN_MATCH_HW
+// 0): its save says so, and the status window marks the file on its lower
+// border, its four rows where they were. A DCF whose registers were
+// computed, loaded, takes the mark away. The 15 characters of the name show
+// with their end.
+TEST_F(DcfDialogs, ASaveWithoutComputedRegistersSaysSoAndTheStatusWindowMarksIt) {
+    constexpr int STATUS_TOP = 14, STATUS_LEFT = 54;
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
+    term->send_key(Key::Tab);
+    type("rs170a_mono.dcf");
+    term->send_key(Key::Tab, 2);
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    EXPECT_TRUE(term->wait_for_text_at(
+        MESSAGE_ROW, "Configuration file saved (registers not computed: Compute, then save again)."));
+    EXPECT_TRUE(term->region_matches(STATUS_TOP, STATUS_LEFT, {"┌────────────────────┐",
+                                                               "│ Product name:      │",
+                                                               "│     KESTREL-M      │",
+                                                               "│ Current file:      │",
+                                                               "│     rs170a~ono.dcf │",
+                                                               "└ regs not computed ─┘"}));
+
+    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));  // the name offered, not being edited
+    EXPECT_TRUE(shows(SAVE_NAME_ROW, SAVE_NAME_COL, "rs170~no.dcf "));
+    term->send_key(Key::Esc);
+    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+
+    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
+    load_from_dcf("kestrel_m_rs170.dcf");
+    ASSERT_TRUE(term->wait_for_text(" File description "));
+    term->send_key(Key::Enter);
+    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    EXPECT_TRUE(term->region_matches(STATUS_TOP + 4, STATUS_LEFT, {"│     kestre~170.dcf │",
+                                                                   "└────────────────────┘"}));
 }
 
 TEST_F(DcfDialogs, SavesToANewNameThenOverwritesOnlyAfterYes) {
@@ -342,6 +419,29 @@ TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
     ASSERT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help"));
     EXPECT_EQ(term->row(MESSAGE_ROW), "<F1> - Help");
     quit();
+}
+
+// A dialog left with ESC says so on the status line until the next key or
+// button press, as a success does.
+TEST_F(DcfDialogs, AnAbortedDialogsMessageStaysUntilTheNextPress) {
+    struct Dialog {
+        const char* key;
+        const char* title;
+        const char* message;
+    };
+    const Dialog dialogs[] = {{LOAD_KEY, " Load Utility Box ", "Loading configuration file aborted."},
+                              {SAVE_KEY, " Save Utility Box ", "Saving configuration file aborted."},
+                              {GRAB_KEY, " Grab Test Utility Box ", "Test of grab aborted."}};
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        ASSERT_TRUE(open(dialog.key, dialog.title));
+        term->send_key(Key::Esc);
+        ASSERT_TRUE(term->wait_for_text_gone(dialog.title));
+        ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
+        EXPECT_EQ(term->row(MESSAGE_ROW), dialog.message);
+        ASSERT_TRUE(term->click(Button::Left, 12, 5));  // on the desktop
+        EXPECT_TRUE(term->wait_for_text_at(MESSAGE_ROW, "<F1> - Help"));
+    }
 }
 
 }  // namespace

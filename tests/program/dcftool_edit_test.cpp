@@ -33,7 +33,11 @@ TEST(DcftoolEdit, FieldsListsTheItemsOfAForm) {
     EXPECT_EQ(r.out,
               "0 camera_type\n1 video_signal_type\n2 video_timings\n3 pixel_clock\n4 synchronisation\n"
               "5 exposure\n6 grab_type\n");
-    EXPECT_EQ(dcftool({"edit", "--fields", "nonesuch"}).exit_status, 2);
+    // An unknown form: the forms there are.
+    r = dcftool({"edit", "--fields", "nonesuch"});
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.err, "dcftool: no form nonesuch; the forms: summary video_signal timings pixel_clock sync "
+                     "sync_detail exposure grab\n");
 }
 
 TEST(DcftoolEdit, AScriptEditsTheSummaryAndSavesWhatItCommitted) {
@@ -108,12 +112,39 @@ TEST(DcftoolEdit, ReportRowsAndQuestionLinesPrintOneALine) {
               "answer: A\n");
 }
 
-TEST(DcftoolEdit, AFailedSaveEndsWithItsStatusAndExitsOne) {
+TEST(DcftoolEdit, AFailedSaveEndsWithItsReasonAndStatusAndExitsOne) {
     ScratchDir dir;
     RunResult r = dcftool({"edit", kMono, kMonoDcf, "-o", dir.file("missing/out.dcf")}, "set 0 area scan\naccept\n");
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.out.rfind("line 0, status = 0x", 0), 0u) << r.out;
-    EXPECT_EQ(r.out.find("status = 0x0\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "cannot save " + dir.file("missing/out.dcf") + ": No such file or directory\n"
+                     "line 0, status = 0x41\n");
+}
+
+// --compute asks about registers edited by hand as compute does, with the
+// answers of --answers; a computation stopped saves nothing.
+TEST(DcftoolEdit, ComputeTakesTheAnswersOfCompute) {
+    ScratchDir dir;
+    std::string edited = file_contents(kMonoDcf);
+    const auto marks = edited.find("[REG_MODIF_STATE]");
+    const auto mark = edited.find("not_modified", marks);
+    edited.replace(mark, 12, "manually_altered");
+    ASSERT_TRUE(dir.write_file("edited.dcf", edited));
+    const std::string script = "set 0 area scan\naccept\n";
+    RunResult r = dcftool({"edit", kMono, dir.file("edited.dcf"), "-o", dir.file("kept.dcf"), "--compute",
+                           "--answers", "nn"},
+                          script);
+    EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+    EXPECT_TRUE(r.out.ends_with("Register values computed.\nline 0, status = 0x0\n")) << r.out;
+    EXPECT_NE(file_contents(dir.file("kept.dcf")).find("manually_altered"), std::string::npos);
+
+    r = dcftool({"edit", kMono, dir.file("edited.dcf"), "-o", dir.file("stopped.dcf"), "--compute", "--answers", "ns"},
+                script);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_TRUE(r.out.starts_with("Computing register aborted.\ncannot compute the registers: stopped by the answer "
+                                  "Stop, at "))
+        << r.out;
+    EXPECT_FALSE(dir.exists("stopped.dcf"));
+    EXPECT_EQ(dcftool({"edit", kMono, "-", "--answers", "y"}, script).exit_status, 2) << "--answers without --compute";
 }
 
 TEST(DcftoolEdit, CancelAsksAndDropsTheChanges) {
@@ -156,7 +187,9 @@ TEST(DcftoolEdit, ADcfThatFailsToLoadEndsWithItsStatus) {
     ASSERT_TRUE(dir.write_file("broken.dcf", with_parameter(file_contents(kMonoDcf), "VDT_HTOTAL", "zz")));
     RunResult r = dcftool({"edit", kMono, dir.file("broken.dcf")}, "accept\n");
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_NE(r.out.find("status = 0x"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.starts_with("cannot load " + dir.file("broken.dcf") + ": line ")) << r.out;
+    EXPECT_NE(r.out.find(": malformed line\nline "), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with(", status = 0x111\n")) << r.out;
     EXPECT_EQ(dcftool({"edit", kMono, "-", dir.path()}).exit_status, 2) << "a folder as the script";
     ASSERT_TRUE(dir.write_file("long.edit", "# " + std::string(1 << 20, 'x') + "\nshow 0\n"));
     RunResult long_line = dcftool({"edit", kMono, "-", dir.file("long.edit")});

@@ -28,6 +28,11 @@ RunResult run_eval(const std::vector<std::string>& args) {
     return run_program(options);
 }
 
+// A failure says why in words before its status word.
+const std::string kBadOperand =
+    "the equation does not evaluate: a missing operand, or one that is no parameter name or number\n"
+    "status = 0x10001\n";
+
 class DcftoolEval : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(DcftoolEval, PrintsValueOrStatus) {
@@ -42,18 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Results, DcftoolEval, ::testing::Values(
     EvalCase{{"value = -7 / 2"}, 0, "value = 0\n"},
     EvalCase{{"--signed", "value = -7 / 2"}, 0, "value = -3\n"},
     EvalCase{{"value = 4294967295"}, 0, "value = 4294967295\n"},
-    EvalCase{{"--signed", "value = 2147483648"}, 1, "status = 0x1001\n"},
-    EvalCase{{"value = 5 / 0"}, 1, "status = 0x40001\n"},
-    EvalCase{{"value = ( )"}, 1, "status = 0x30001\n"},
+    EvalCase{{"--signed", "value = 2147483648"}, 1, "the equation does not evaluate: overflow: the result is out of range\nstatus = 0x1001\n"},
+    EvalCase{{"value = 5 / 0"}, 1, "the equation does not evaluate: division by zero\nstatus = 0x40001\n"},
+    EvalCase{{"value = ( )"}, 1, "the equation does not evaluate: a missing operand, or one that is no parameter name or number; "
+             "syntax error\nstatus = 0x30001\n"},
     EvalCase{{"value = DEF_VAL0 + CT_AS"}, 0, "value = 2\n"},
     EvalCase{{"--set", "VDT_HTOTAL=0x100", "value = VDT_HTOTAL + 1"}, 0, "value = 257\n"},
     EvalCase{{"--set", "VDT_HTOTAL=1", "--signed", "--set", "VDT_HTOTAL=2", "value = VDT_HTOTAL"}, 0,
              "value = 2\n"},
     // After "--" the last word is the equation whatever it holds.
-    EvalCase{{"--", ""}, 1, "status = 0x10001\n"},
-    EvalCase{{"--", "-5"}, 1, "status = 0x10001\n"},
-    EvalCase{{"--signed", "--", "--signed"}, 1, "status = 0x10001\n"},
-    EvalCase{{""}, 1, "status = 0x10001\n"}));
+    EvalCase{{"--", ""}, 1, kBadOperand},
+    EvalCase{{"--", "-5"}, 1, kBadOperand},
+    EvalCase{{"--signed", "--", "--signed"}, 1, kBadOperand},
+    EvalCase{{""}, 1, kBadOperand}));
 
 INSTANTIATE_TEST_SUITE_P(Usage, DcftoolEval, ::testing::Values(
     EvalCase{{}, 2, ""},
@@ -82,7 +88,8 @@ TEST(DcftoolEvalProduct, ReadsTheProductDefaults) {
 TEST(DcftoolEvalProduct, MissingProductFileFails) {
     RunResult result = run_eval({"--product", "/nonexistent/product.inf", "value = 1"});
     EXPECT_EQ(result.exit_status, 1);
-    EXPECT_NE(result.out.find("status = 0x41"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out,
+              "cannot open /nonexistent/product.inf: No such file or directory\nline 0, status = 0x41\n");
 }
 
 }  // namespace

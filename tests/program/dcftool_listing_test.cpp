@@ -52,20 +52,30 @@ TEST(DcftoolInfo, ListsTheProduct) {
               "line 30, status = 0x0\n");
 }
 
-TEST(DcftoolInfo, FailuresEndWithTheStatusLine) {
+// A failure says in words what failed, on which file and why, before the
+// status line.
+TEST(DcftoolInfo, FailuresEndWithTheReasonAndTheStatusLine) {
     ScratchDir dir;
     std::string bad = small_product;
     bad.replace(bad.find("0x1F 8"), 6, "0x1F 0");  // an item width of 0
     ASSERT_TRUE(dir.write_file("bad.inf", bad));
+    std::string malformed = small_product;
+    malformed.replace(malformed.find("8 unsigned"), 10, "8 unsignd");
+    ASSERT_TRUE(dir.write_file("malformed.inf", malformed));
     const struct {
         std::vector<std::string> args;
         int exit_status;
         std::string out;
     } cases[] = {
-        {{"info", dir.file("bad.inf")}, 1, "line 15, status = 0x1011\n"},
-        {{"info", dir.file("missing.inf")}, 1, "line 0, status = 0x41\n"},
-        {{"info", dir.path()}, 1, "line 0, status = 0x41\n"},          // a folder
-        {{"info", "/proc/self/mem"}, 1, "line 1, status = 0x41\n"},    // fails to read at its start
+        {{"info", dir.file("bad.inf")}, 1,
+         "cannot load " + dir.file("bad.inf") + ": line 15: a limit is exceeded\nline 15, status = 0x1011\n"},
+        {{"info", dir.file("malformed.inf")}, 1,
+         "cannot load " + dir.file("malformed.inf") + ": line 15: malformed line\nline 15, status = 0x111\n"},
+        {{"info", dir.file("missing.inf")}, 1,
+         "cannot open " + dir.file("missing.inf") + ": No such file or directory\nline 0, status = 0x41\n"},
+        {{"info", dir.path()}, 1, "cannot open " + dir.path() + ": Is a directory\nline 0, status = 0x41\n"},
+        // fails to read at its start
+        {{"info", "/proc/self/mem"}, 1, "cannot read /proc/self/mem: Input/output error\nline 1, status = 0x41\n"},
         {{"info"}, 2, ""},
         {{"info", "a", "b"}, 2, ""},
     };
@@ -122,6 +132,9 @@ TEST(DcftoolOptions, DefaultsAndProductLists) {
     EXPECT_EQ(lines[249], "249 ANA_VID_GAIN_AVAIL 1 500 1000 2000");
 }
 
+const std::string kMissingProduct =
+    "cannot open /nonexistent/x.inf: No such file or directory\nline 0, status = 0x41\n";
+
 TEST(DcftoolListing, ArgumentsAndLoadFailures) {
     const struct {
         std::vector<std::string> args;
@@ -131,8 +144,8 @@ TEST(DcftoolListing, ArgumentsAndLoadFailures) {
         {{"params", "--product"}, 2, ""},
         {{"params", "--prod", "x.inf"}, 2, ""},
         {{"options", "extra"}, 2, ""},
-        {{"params", "--product", "/nonexistent/x.inf"}, 1, "line 0, status = 0x41\n"},
-        {{"options", "--product", "/nonexistent/x.inf"}, 1, "line 0, status = 0x41\n"},
+        {{"params", "--product", "/nonexistent/x.inf"}, 1, kMissingProduct},
+        {{"options", "--product", "/nonexistent/x.inf"}, 1, kMissingProduct},
     };
     for (const auto& c : cases) {
         RunResult result = dcftool(c.args);

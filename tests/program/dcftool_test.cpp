@@ -1,10 +1,12 @@
 // dcftool's DCF commands: show, compute and diff, run as a script would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -39,6 +41,12 @@ std::string with_entry(std::string text, const std::string& section, const std::
     const auto end = text.find("\r\n", line_at);
     text.replace(line_at, end - line_at, name + " " + value);
     return text;
+}
+
+// The number of the line of `text` where `needle` starts.
+int line_of(const std::string& text, const std::string& needle) {
+    const auto at = text.find(needle);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 class DcftoolDcf : public ::testing::Test {
@@ -87,13 +95,15 @@ TEST_F(DcftoolDcf, ShowListsDescriptionRegistersAndFields) {
 
 TEST_F(DcftoolDcf, ShowAndComputeFailOnABrokenDcf) {
     ASSERT_TRUE(dir.write_file("bad.dcf", "[CONFIG]\r\n"));
+    const std::string bad_header =
+        "cannot load " + dir.file("bad.dcf") + ": line 1: not the expected header line\nline 1, status = 0x411\n";
     const struct {
         std::vector<std::string> args;
         std::string out;
     } runs[] = {
-        {{"show", kMono, dir.file("bad.dcf")}, "line 1, status = 0x411\n"},
-        {{"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")}, "line 1, status = 0x411\n"},
-        {{"show", kMono, dir.path()}, "line 0, status = 0x41\n"},  // a folder
+        {{"show", kMono, dir.file("bad.dcf")}, bad_header},
+        {{"compute", kMono, dir.file("bad.dcf"), "-o", dir.file("o.dcf")}, bad_header},
+        {{"show", kMono, dir.path()}, "cannot open " + dir.path() + ": Is a directory\nline 0, status = 0x41\n"},
     };
     for (const auto& run : runs) {
         const RunResult r = dcftool(run.args);
@@ -130,7 +140,10 @@ TEST_F(DcftoolDcf, AnswersDecideWhichEditedRegistersAreRecomputed) {
     r = dcftool({"compute", kMono, dir.file("edited.dcf"), "--answers", "ns", "-o",
                  dir.file("stopped.dcf")});
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(output_lines(r.out).front(), "Computing register aborted.");
+    EXPECT_EQ(output_lines(r.out),
+              (std::vector<std::string>{"Computing register aborted.",
+                                        "cannot compute the registers: stopped by the answer Stop, at FIFO_THRESHOLD",
+                                        "line " + std::to_string(line_of(edited, "[EOF]")) + ", status = 0x2001"}));
     EXPECT_FALSE(dir.exists("stopped.dcf"));
 }
 
@@ -163,25 +176,42 @@ TEST_F(DcftoolDcf, ValidateTakesTheDescriptionOfADcf) {
     ASSERT_TRUE(dir.write_file("broken.dcf", "[CONFIG_FILE]\r\n51CF\r\n"));
     r = dcftool({"validate", kMono, "--dcf", dir.file("broken.dcf")});
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.out, "line 2, status = 0x111\n");
+    EXPECT_EQ(r.out, "cannot load " + dir.file("broken.dcf") + ": line 2: malformed line\nline 2, status = 0x111\n");
 }
 
 TEST_F(DcftoolDcf, FailedSaveIsReported) {
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
-    // A folder, a device or a FIFO is neither opened nor replaced.
-    const std::pair<std::string, const char*> targets[] = {
-        {dir.file("no/such/dir/o.dcf"), "line 0, status = 0x41"},
-        {".", "line 0, status = 0x21"},
-        {"/dev/full", "line 0, status = 0x21"},
-        {"/dev/zero", "line 0, status = 0x21"},
-        {"fifo", "line 0, status = 0x21"},
+    // A folder, a device or a FIFO is neither opened nor replaced; the
+    // system's reason comes before the status. The devices are nodes of the
+    // test's own (as /dev/full and /dev/zero), never the system's, which a
+    // save that went wrong would replace.
+    struct Target {
+        std::string target;
+        const char* reason;
+        const char* status;
     };
-    for (const auto& [target, status] : targets) {
+    std::vector<Target> targets = {
+        {dir.file("no/such/dir/o.dcf"), "No such file or directory", "line 0, status = 0x41"},
+        {".", "Is a directory", "line 0, status = 0x21"},
+        {"fifo", "Invalid argument", "line 0, status = 0x21"},
+    };
+    std::vector<std::string> devices;
+    for (const auto& [name, minor] : {std::pair{"full", 7u}, std::pair{"zero", 5u}}) {
+        if (::mknod(dir.file(name).c_str(), S_IFCHR | 0666, ::makedev(1, minor)) != 0) {
+            std::printf("not allowed to make a device node here: no device case\n");
+            break;
+        }
+        targets.push_back({name, "Invalid argument", "line 0, status = 0x21"});
+        devices.push_back(dir.file(name));
+    }
+    for (const auto& [target, reason, status] : targets) {
         const RunResult r = dcftool({"compute", kMono, "-", "-o", target}, dir.path());
         EXPECT_EQ(r.exit_status, 1) << target;
-        EXPECT_EQ(output_lines(r.out).back(), status) << target;
+        EXPECT_EQ(output_lines(r.out),
+                  (std::vector<std::string>{"Register values computed.", "cannot save " + target + ": " + reason, status}));
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
+    for (const std::string& device : devices) EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
 }
 
 TEST_F(DcftoolDcf, DiffComparesValuesNotLayout) {
@@ -241,12 +271,6 @@ TEST_F(DcftoolDcf, ControlCharactersFromFilesAreShownInCaretNotation) {
     }
 }
 
-// The number of the line of `text` where `needle` starts.
-int line_of(const std::string& text, const std::string& needle) {
-    const auto at = text.find(needle);
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
-
 // Files of a gigabyte, made of a hole that reads as NUL bytes without taking
 // room on the disk: read in pieces, they cost the programs little memory.
 TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
@@ -268,7 +292,9 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
     ASSERT_EQ(::truncate(dir.file("zeros").c_str(), GIB), 0);
     r = dcftool({"compute", kMono, "-", "-o", dir.file("zeros")});
     EXPECT_EQ(r.exit_status, 1) << r.out;
-    EXPECT_TRUE(r.out.ends_with("\nline 1, status = 0x111\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\ncannot save " + dir.file("zeros") +
+                                ": the file there is no DCF: line 1: malformed line\nline 1, status = 0x111\n"))
+        << r.out;
     EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB);
     EXPECT_EQ(std::filesystem::file_size(dir.file("zeros")), static_cast<std::uintmax_t>(GIB));
 
@@ -281,14 +307,14 @@ TEST_F(DcftoolDcf, LargeFilesCostLittleMemory) {
         registers.insert(registers.find("[REG_MODIF_STATE]"), "EXTRA_" + std::to_string(i) + " 0x1\r\n");
     ASSERT_TRUE(dir.write_file("registers.dcf", registers));
     const std::string too_many = "(line " + std::to_string(line_of(base, "[REG_DIGIT]") + 201) + ", status = 0x111)";
-    const std::pair<const char*, std::string> not_dcfs[] = {{"zeros", "(line 1, status = 0x111)"},
-                                                            {"notes.txt", "(line 1, status = 0x411)"},
-                                                            {"registers.dcf", too_many}};
+    const std::pair<const char*, std::string> not_dcfs[] = {{"zeros", "malformed line (line 1, status = 0x111)"},
+                                                            {"notes.txt", "not the expected header line (line 1, status = 0x411)"},
+                                                            {"registers.dcf", "malformed line " + too_many}};
     for (const auto& [name, reason] : not_dcfs) {
         r = dcftool({"diff", dir.file("base.dcf"), dir.file(name)});
         EXPECT_EQ(r.exit_status, 2) << name;
         EXPECT_EQ(r.out, "") << name;
-        EXPECT_EQ(r.err, "dcftool: " + dir.file(name) + " is not a DCF " + reason + "\n");
+        EXPECT_EQ(r.err, "dcftool: " + dir.file(name) + " is not a DCF: " + reason + "\n");
         EXPECT_LT(r.peak_memory_kib, MEMORY_LIMIT_KIB) << name;
     }
 }
@@ -343,9 +369,16 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
           "a DCF of another product: only its camera description was taken; "
           "entries missing from the DCF: their values were derived or kept"},
          "0x21000000", "[EOF]"},
-        {"too wide", too_wide, 1, {"description_has_errors = 0", "a register value is wider than its register"},
+        // A failure in words last, after the high half's.
+        {"too wide", too_wide, 1,
+         {"description_has_errors = 0", "a register value is wider than its register",
+          "cannot load " + dir.file("case.dcf") + ": line " + std::to_string(line_of(too_wide, "HCNT_TOTAL ")) +
+              ": a value wider than its item"},
          "0x80001", "HCNT_TOTAL "},
-        {"broken", broken, 1, {"description_has_errors = 0"}, "0x111", "HCNT_TOTAL "},
+        {"broken", broken, 1,
+         {"description_has_errors = 0", "cannot load " + dir.file("case.dcf") + ": line " +
+                                            std::to_string(line_of(broken, "HCNT_TOTAL ")) + ": malformed line"},
+         "0x111", "HCNT_TOTAL "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -358,7 +391,8 @@ TEST_F(DcftoolDcf, LoadPrintsTheValidationTheFlagTheStatusInWordsAndTheStatus) {
     }
     const RunResult missing = dcftool({"load", kMono, dir.file("missing.dcf")});
     EXPECT_EQ(missing.exit_status, 1);
-    EXPECT_EQ(missing.out, "description_has_errors = 0\nline 0, status = 0x41\n");
+    EXPECT_EQ(missing.out, "description_has_errors = 0\ncannot open " + dir.file("missing.dcf") +
+                               ": No such file or directory\nline 0, status = 0x41\n");
     EXPECT_EQ(dcftool({"load", kMono}).exit_status, 2);
 }
 

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, DcftoolValidate, ::testing::Values(
     ValidateCase{{PRODUCT, PRODUCT}, 2, ""},
     ValidateCase{{PRODUCT, "--set", "NO_SUCH_NAME=1"}, 2, ""},
     ValidateCase{{PRODUCT, "--set", "CT_AS=one"}, 2, ""},
-    ValidateCase{{GRABTUNE_DATA_DIR "/no_such_product.inf"}, 1, "line 0, status = 0x41\n"}));
+    ValidateCase{{GRABTUNE_DATA_DIR "/no_such_product.inf"}, 1,
+                 "cannot open " GRABTUNE_DATA_DIR "/no_such_product.inf: No such file or directory\n"
+                 "line 0, status = 0x41\n"}));
 
 }  // namespace
 }  // namespace grabtune::harness

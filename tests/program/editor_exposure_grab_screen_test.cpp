@@ -3,6 +3,7 @@
 // commits into its button label; the exposure timers' seconds and counts
 // follow each other; the grab form's activation help keeps its lines; the
 // left double click lists in the exposure form but not in the grab form.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,31 @@ TEST_F(ExposureAndGrab, TheTimersSecondsAndCountsFollowEachOther) {
     ASSERT_TRUE(shows(CLOCK_USED_ROW, CLOCK_USED_COL, "bclk / 4"));
     EXPECT_TRUE(shows(T0_ROW, COUNT_COL, "625 "));
     EXPECT_TRUE(shows(T0_ROW, SECONDS_COL, "0.00025 "));
+}
+
+// A key the count's picture refuses rings the terminal's bell, and the
+// seconds of a few periods show in fixed notation.
+TEST_F(ExposureAndGrab, ARefusedKeyRingsTheBellAndSmallDurationsShowInFixedNotation) {
+    open(EXPOSURE_BUTTON, EXPOSURE_TITLE);
+    describe_periodic_exposure();
+    term->send_key(Key::Tab, 3);  // the second timer's count
+    ASSERT_TRUE(term->wait_until_stable());
+    ASSERT_EQ(term->cursor(), (Position{T1_ROW, COUNT_COL}));
+    auto bells = [&](std::size_t from) {
+        const std::string output = term->raw_output().substr(from);
+        return std::count(output.begin(), output.end(), '\a');
+    };
+    std::size_t before = term->raw_output().size();
+    type("0");
+    ASSERT_TRUE(shows(T1_ROW, COUNT_COL, "0 "));
+    EXPECT_EQ(bells(before), 0);
+    before = term->raw_output().size();
+    type(".");
+    ASSERT_TRUE(term->wait_until([&] { return bells(before) == 1; }));
+    type("0002");
+    term->send_key(Key::Tab);
+    EXPECT_TRUE(shows(T1_ROW, SECONDS_COL, "0.0000002 "));  // 2 periods of 10 MHz
+    EXPECT_TRUE(shows(T1_ROW, COUNT_COL, "2 "));
 }
 
 TEST_F(ExposureAndGrab, TheExposureRefusesSecondsWithoutACount) {

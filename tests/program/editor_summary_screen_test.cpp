@@ -172,6 +172,23 @@ TEST_F(SummaryOnColour, TheDoubleClickListsAndTheRightButtonAccepts) {
     EXPECT_TRUE(summary_shows(0, "line scan"));
 }
 
+// A double click that picks a row of the camera type list uses the whole
+// click: the video signal button under that row does not get its release.
+TEST_F(SummaryOnColour, ADoubleClickOnAListRowOverAButtonOnlyPicksTheRow) {
+    ASSERT_TRUE(open_summary());
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text("│line scan"));
+    const std::optional<Position> area = term->find("│area scan");
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->row, SUMMARY_TOP + SUMMARY_BUTTON_ROWS[1]);  // the video signal button's row
+    ASSERT_TRUE(term->double_click(Button::Left, area->row, SUMMARY_LABEL_COL + 1));
+    ASSERT_TRUE(term->wait_for_text_gone("│line scan"));
+    ASSERT_TRUE(term->wait_until_stable());
+    EXPECT_FALSE(term->contains(" Video signal type "));
+    EXPECT_TRUE(summary_shows(0, "area scan"));
+    EXPECT_TRUE(term->contains(SUMMARY_TITLE));
+}
+
 // A left click (its release) puts the cursor in the field under the pointer.
 TEST_F(SummaryOnColour, ALeftClickPutsTheCursorInTheFieldUnderIt) {
     ASSERT_TRUE(open_summary());

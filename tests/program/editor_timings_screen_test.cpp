@@ -166,6 +166,7 @@ TEST_F(TimingsScreen, TheMultiLineHelpsKeepTheirLayoutInTheHelpWindow) {
 TEST_F(TimingsScreen, TheLastRowDrawsTheLineToScale) {
     ASSERT_TRUE(open_timings());
     ASSERT_TRUE(picture_shows("└──┘" + repeated("─", 5) + repeated("═", 43) + repeated("─", 3)));
+    EXPECT_EQ(term->text_at(PICTURE_ROW - 1, PICTURE_COL, 53), "Line to scale: sync, back porch, active, front porch ");
     ASSERT_TRUE(pick_standard(0));
     EXPECT_TRUE(picture_shows("└──┘" + repeated("─", 4) + repeated("═", 46) + "─"));
 }

@@ -48,7 +48,7 @@ TEST_F(GrabTest, RunsTheProgramWithTheDcfPathAsOneArgumentThenTheShell) {
     term->send_text("cam 1.dcf");
     term->send_key(Key::Tab);
     term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text("Type EXIT to return to Grabtune ..."));
+    ASSERT_TRUE(term->wait_for_text("Type exit to return to Grabtune ..."));
     EXPECT_EQ(term->row(0), "snapimg: grab test with " + d.root + folder + "/cam 1.dcf");
     EXPECT_TRUE(term->contains("  Active window   : 640 x 480 pixels"));
     EXPECT_TRUE(term->contains("  Test frame      : " + d.root + folder + "/cam 1.pgm"));
@@ -88,7 +88,7 @@ TEST_F(GrabTest, ADcfPathBeginningWithADashReachesTheProgramAsAFile) {
     term->send_text("cam.dcf");
     term->send_key(Key::Tab);
     term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text("Type EXIT to return to Grabtune ..."));
+    ASSERT_TRUE(term->wait_for_text("Type exit to return to Grabtune ..."));
     EXPECT_EQ(term->row(0), "snapimg: grab test with ./-odd/cam.dcf");
     EXPECT_TRUE(term->contains("  Test frame      : ./-odd/cam.pgm"));
     term->send_text("exit\r");

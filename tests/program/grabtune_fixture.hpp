@@ -3,6 +3,7 @@
 // HOME pointing into it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ inline std::string product_list(const std::vector<std::pair<std::string, std::st
 
 struct GrabtuneDir {
     ScratchDir dir;
+    // The build's program finds the checkout's shipped files beside it
+    // (build/share/grabtune) when the folder has none.
+    std::string program = GRABTUNE_BUILD_DIR "/grabtune";
 
     // The tests' menu, two products.
     GrabtuneDir() {
@@ -70,13 +74,21 @@ struct GrabtuneDir {
 
     SessionOptions options(std::vector<std::string> arguments = {}, int rows = 25, int cols = 80) const {
         SessionOptions options;
-        options.argv = {GRABTUNE_BUILD_DIR "/grabtune"};
+        options.argv = {program};
         options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
         options.cwd = dir.path();
         options.env = {{"HOME", dir.path()}, {"SHELL", "/bin/sh"}};
         options.rows = rows;
         options.cols = cols;
         return options;
+    }
+
+    // Runs a copy of the program from bin/ in the folder, where no shared
+    // files lie beside it: only the folder's own are found.
+    void without_shared_files() {
+        program = dir.file("bin/grabtune");
+        std::filesystem::create_directories(dir.file("bin"));
+        std::filesystem::copy_file(GRABTUNE_BUILD_DIR "/grabtune", program);
     }
 };
 

@@ -5,6 +5,8 @@
 #include <sys/sysmacros.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +66,8 @@ TEST(GrabtuneShell, RunsTheShellAndComesBackToTheMenu) {
     TerminalSession term(dir.options());
     ASSERT_TRUE(start_to_menu(term, 1));
     term.send_text("s");
-    ASSERT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
-    EXPECT_EQ(term.row(0), "Type EXIT to return to Grabtune ...");  // on a cleared terminal
+    ASSERT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
+    EXPECT_EQ(term.row(0), "Type exit to return to Grabtune ...");  // on a cleared terminal
     EXPECT_FALSE(term.contains("Product name:"));
     term.send_text("echo shell-$((6*7))\r");
     ASSERT_TRUE(term.wait_for_text("shell-42"));
@@ -98,12 +100,46 @@ TEST(GrabtuneMenu, TheRegisterEntryIsSelectableOnlyWithTheSwitch) {
         EXPECT_EQ(look.fg == quit.fg && look.bg == quit.bg, c.selectable);
         term.send_text("r");
         if (c.selectable) {
-            EXPECT_TRUE(term.wait_for_text("Type EXIT to return to Grabtune ..."));
+            EXPECT_TRUE(term.wait_for_text("Type exit to return to Grabtune ..."));
         } else {
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
             term.click(Button::Left, entry->row, entry->col);
-            EXPECT_FALSE(term.wait_for_text("Type EXIT", milliseconds(600)));
+            EXPECT_FALSE(term.wait_for_text("Type exit", milliseconds(600)));
         }
+    }
+}
+
+// Without "-hwreg" the shipped menu's "HW registers" says why it does
+// nothing, whichever way it is chosen: the first sentence of its help on the
+// message line, until the next key.
+TEST(GrabtuneMenu, TheDisabledRegisterEntryShowsItsHelpWhenChosen) {
+    const std::string help = "Edits the hardware registers by hand: start Grabtune with -hwreg to use it.";
+    GrabtuneDir dir;
+    dir.dir.write_file("desktop.vvd", shipped_desktop());
+    TerminalSession term(dir.options());
+    ASSERT_TRUE(start_to_menu(term));
+    const std::optional<Position> entry = term.find("HW registers");
+    ASSERT_TRUE(entry);
+    struct Way {
+        const char* name;
+        std::function<void()> choose;
+    };
+    const Way ways[] = {
+        {"its hot key", [&] { term.send_text("h"); }},
+        {"Enter", [&] {  // the arrows stop on it
+             term.send_key(Key::Left);
+             term.send_key(Key::Right);
+             term.send_key(Key::Enter);
+         }},
+        {"a click", [&] { term.click(Button::Left, entry->row, entry->col + 1); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.choose();
+        EXPECT_TRUE(term.wait_for_text_at(24, help));
+        term.send_key(Key::Esc);
+        EXPECT_TRUE(term.wait_for_text_at(24, "<F1> - Help"));
+        EXPECT_FALSE(term.contains("HW register Editor"));
     }
 }
 

@@ -29,9 +29,19 @@ std::string fifty_products() {
 }
 
 const StartFailure FAILURES[] = {
-    {"no desktop.vvd", [](GrabtuneDir& d) { std::remove(d.dir.file("desktop.vvd").c_str()); }, {},
+    {"no desktop.vvd",
+     [](GrabtuneDir& d) {
+         d.without_shared_files();
+         std::remove(d.dir.file("desktop.vvd").c_str());
+     },
+     {},
      {" User interface description file not found (desktop.vvd)", "", " Execution aborted."}},
-    {"no inf_list.doc", [](GrabtuneDir& d) { std::remove(d.dir.file("inf_list.doc").c_str()); }, {},
+    {"no inf_list.doc",
+     [](GrabtuneDir& d) {
+         d.without_shared_files();
+         std::remove(d.dir.file("inf_list.doc").c_str());
+     },
+     {},
      {" Document including the info file list not found (inf_list.doc)", "", " Execution aborted."}},
     {"inf_list.doc a folder",
      [](GrabtuneDir& d) {

@@ -184,5 +184,31 @@ TEST(GrabtuneSurvival, ATerminalThatCannotPlaceTheCursorIsRefused) {
     EXPECT_EQ(console_rows(term), banner_and({"Grabtune cannot use this terminal (TERM=dumb)."}));
 }
 
+// Nothing describes the terminal: the program ends as for "dumb", having
+// set up nothing that stays behind (the sanitized build checks for leaks).
+TEST(GrabtuneSurvival, ATerminalWithoutADescriptionIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        Environment env;
+        const char* shown;  // TERM as the message gives it
+    };
+    const Case cases[] = {
+        {"TERM unset", {"/usr/bin/env", "-u", "TERM", GRABTUNE_BUILD_DIR "/grabtune"}, {}, ""},
+        {"TERM unknown", {GRABTUNE_BUILD_DIR "/grabtune"}, {{"TERM", "no-such-terminal"}}, "no-such-terminal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrabtuneDir dir;
+        SessionOptions options = dir.options();
+        options.argv = c.argv;
+        for (const auto& [name, value] : c.env) options.env[name] = value;
+        TerminalSession term(options);
+        EXPECT_EQ(term.wait_for_exit(), 1);
+        EXPECT_EQ(console_rows(term),
+                  banner_and({"Grabtune cannot use this terminal (TERM=" + std::string(c.shown) + ")."}));
+    }
+}
+
 }  // namespace
 }  // namespace grabtune::harness

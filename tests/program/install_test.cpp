@@ -1,6 +1,8 @@
 // The installed system: `cmake --install` into a scratch prefix, the
 // installed programs run from another folder on the installed files, the
-// man pages formatted without a warning, and the Debian package's contents.
+// man pages formatted without a warning, the bash completion loaded as
+// bash-completion loads it, and the Debian package's contents, which lintian
+// passes without an error or a warning.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +48,18 @@ std::set<std::string> shipped_data_files() {
 
 // Every file a package or an installation holds, relative to its prefix.
 std::set<std::string> expected_files() {
-    std::set<std::string> files = {"bin/grabtune", "bin/dcftool", "bin/snapimg.exe", "share/man/man1/grabtune.1",
-                                   "share/man/man1/dcftool.1"};
+    std::set<std::string> files = {"bin/grabtune",
+                                   "bin/dcftool",
+                                   "bin/snapimg.exe",
+                                   "libexec/grabtune/dcftool-picture",
+                                   "share/man/man1/grabtune.1.gz",
+                                   "share/man/man1/dcftool.1.gz",
+                                   "share/man/man1/snapimg.exe.1.gz",
+                                   "share/doc/grabtune/README.md",
+                                   "share/doc/grabtune/copyright",
+                                   "share/doc/grabtune/changelog.gz",
+                                   "share/bash-completion/completions/grabtune",
+                                   "share/bash-completion/completions/dcftool"};
     for (const std::string& name : shipped_data_files()) files.insert("share/grabtune/" + name);
     // The lintian override of the static dcftool, when it is one.
     if (GRABTUNE_DCFTOOL_STATIC) files.insert("share/lintian/overrides/grabtune");
@@ -140,14 +152,19 @@ TEST_F(Installed, TheManPagesFormatWithoutWarnings) {
         const char* page;
         std::vector<std::string> sections;
     } pages[] = {
-        {"grabtune.1", {"OPTIONS", "KEYS", "FILES", "EXIT STATUS", "EXAMPLES"}},
-        {"dcftool.1", {"COMMANDS", "OPTIONS", "FILES", "EXIT STATUS", "EXAMPLES"}},
+        {"grabtune.1.gz", {"OPTIONS", "KEYS", "FILES", "EXIT STATUS", "EXAMPLES"}},
+        {"dcftool.1.gz", {"COMMANDS", "OPTIONS", "FILES", "EXIT STATUS", "EXAMPLES"}},
+        {"snapimg.exe.1.gz", {"OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS", "EXAMPLES"}},
     };
+    const std::string gzip = on_path("gzip");
+    ASSERT_FALSE(gzip.empty());
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
+        const RunResult source = run_program({.argv = {gzip, "-dc", prefix() + "/share/man/man1/" + page.page}});
+        ASSERT_EQ(source.exit_status, 0) << source.err;
         // -P-cbou: plain text, without bold or underlining.
         const RunResult r = run_program(
-            {.argv = {groff, "-man", "-Tutf8", "-ww", "-P-cbou", prefix() + "/share/man/man1/" + page.page}});
+            {.argv = {groff, "-man", "-Tutf8", "-ww", "-P-cbou"}, .stdin_text = source.out});
         EXPECT_EQ(r.exit_status, 0);
         EXPECT_EQ(r.err, "");
         for (const std::string& section : page.sections)
@@ -155,8 +172,29 @@ TEST_F(Installed, TheManPagesFormatWithoutWarnings) {
     }
 }
 
-// The package is built from the same rules, into /usr.
-TEST(DebianPackage, HoldsTheProgramsTheSharedFilesAndThePages) {
+// bash-completion finds the completion where it was installed (the
+// prefix's share/ stands in for its usual /usr/local/share and /usr/share)
+// and loads it when dcftool is first completed.
+TEST_F(Installed, BashCompletionLoadsTheInstalledCompletion) {
+    const std::string loader = "/usr/share/bash-completion/bash_completion";
+    if (!fs::exists(loader)) GTEST_SKIP() << "bash-completion is not installed";
+    const std::string script = "source " + loader +
+                               "\n"
+                               "complete -r dcftool 2>/dev/null\n"
+                               "__load_completion dcftool 2>/dev/null || _comp_load dcftool\n"
+                               "complete -p dcftool\n"
+                               "COMP_WORDS=(dcftool edit --fields sy); COMP_CWORD=3; _dcftool\n"
+                               "echo \"${COMPREPLY[*]}\"\n";
+    const RunResult r = run_program({.argv = {"/bin/bash", "--norc", "--noprofile", "-c", script},
+                                     .cwd = root.path(),
+                                     .env = {{"HOME", root.path()}, {"XDG_DATA_DIRS", prefix() + "/share"}}});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "complete -F _dcftool dcftool\nsync sync_detail\n") << r.err;
+}
+
+// The package is built from the same rules, into /usr, and lintian (where
+// it is installed) reports neither an error nor a warning on it.
+TEST(DebianPackage, HoldsTheProgramsTheSharedFilesAndThePagesAndPassesLintian) {
     const std::string dpkg_deb = on_path("dpkg-deb");
     if (dpkg_deb.empty()) GTEST_SKIP() << "dpkg-deb is not installed: the Debian package is not built";
     ScratchDir out;
@@ -188,6 +226,16 @@ TEST(DebianPackage, HoldsTheProgramsTheSharedFilesAndThePages) {
         EXPECT_EQ(r.exit_status, 0) << field.field;
         EXPECT_NE(r.out.find(field.holds), std::string::npos) << field.field << ": " << r.out;
     }
+
+    const std::string lintian = on_path("lintian");
+    if (lintian.empty()) GTEST_SKIP() << "lintian is not installed (scripts/setup.sh installs it)";
+    r = run_program({.argv = {lintian, "--fail-on", "error,warning", package}, .timeout = milliseconds(120000)});
+    std::vector<std::string> tags;
+    std::istringstream report(r.out);
+    for (std::string line; std::getline(report, line);)
+        if (line.starts_with("E: ") || line.starts_with("W: ")) tags.push_back(line);
+    EXPECT_EQ(tags, std::vector<std::string>{}) << r.out;
+    EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
 }
 
 }  // namespace

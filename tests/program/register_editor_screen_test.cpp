@@ -4,6 +4,7 @@
 // register edited by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "register_screen_fixture.hpp"
@@ -278,6 +279,51 @@ TEST_F(LongRegisterList, ScrollsToTheLastRegister) {
     term->send_key(Key::Up);
     EXPECT_TRUE(value_shows(199, "ABH", 388));
     EXPECT_TRUE(term->wait_until([&] { return term->cursor().row == 13; }));  // R198, no scrolling
+}
+
+// The shipped KESTREL-M, whose PLL_CTRL (register 16) ends in two protected
+// fields, LOCKED and RESERVED, past the last one the cursor can reach.
+class ShippedRegisters : public RegisterScreens {
+protected:
+    void SetUp() override { start(file_contents(GRABTUNE_DATA_DIR "/kestrel_m.inf")); }
+};
+
+// The field editor's interior starts at screen row 9, column 15: field i on
+// virtual row i + 3, its value at column 44.
+TEST_F(ShippedRegisters, PllCtrlsProtectedFieldsComeIntoView) {
+    constexpr int kEditorTop = 9, kEditorBar = 76, kFieldValueCol = 44, kVcrMode = 5, kFirstShown = 3;
+    struct Way {
+        const char* name;
+        std::function<void()> keys;
+    };
+    const Way ways[] = {
+        {"Down at the last editable field", [&] { term->send_key(Key::Down, kVcrMode + 2); }},
+        {"End", [&] { term->send_key(Key::End); }},
+        {"Page Down", [&] { term->send_key(Key::PageDown); }},
+        {"the scroll bar", [&] { term->click(Button::Left, kEditorTop + 6, kEditorBar); }},
+    };
+    open_editor();
+    term->send_key(Key::Down, 16);
+    ASSERT_TRUE(term->wait_for_text("PLL_CTRL"));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        term->send_key(Key::F2);
+        ASSERT_TRUE(term->wait_for_text("Field Editor"));
+        ASSERT_TRUE(term->wait_until_stable());
+        EXPECT_FALSE(term->contains("LOCKED"));
+        way.keys();
+        ASSERT_TRUE(term->wait_for_text("RESERVED"));
+        EXPECT_TRUE(term->contains("LOCKED"));
+        // The cursor stays on VCR_MODE, the last field it can reach.
+        const int vcr_mode_row = kEditorTop + kVcrMode + 3 - kFirstShown;
+        EXPECT_TRUE(term->wait_until([&] { return term->cursor() == Position{vcr_mode_row, kFieldValueCol}; }))
+            << term->dump();
+        EXPECT_EQ(term->find("VCR_MODE")->row, vcr_mode_row);
+        term->send_key(Key::Esc);
+        ASSERT_TRUE(term->wait_for_text("Do you want to quit this form"));
+        term->send_text("y");
+        ASSERT_TRUE(term->wait_for_text_gone("Field Editor"));
+    }
 }
 
 class WithoutHwregSwitch : public RegisterScreens {

@@ -2,11 +2,13 @@
 // prints about a DCF, the test frame it writes beside it, and its refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -110,21 +112,26 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
         std::vector<std::string> args;
         std::string cwd;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{dir.file("missing.dcf")}, GRABTUNE_DATA_DIR, "cannot read the DCF " },
         {{dir.path()}, GRABTUNE_DATA_DIR, "cannot read the DCF " + dir.path() + ": Is a directory"},
         // Neither opened nor read: nothing waits for a writer or reads without end.
         {{dir.file("fifo.dcf")}, GRABTUNE_DATA_DIR,
          "cannot read the DCF " + dir.file("fifo.dcf") + ": Invalid argument"},
-        {{"/dev/zero"}, GRABTUNE_DATA_DIR, "cannot read the DCF /dev/zero: Invalid argument"},
         {{"/proc/self/mem"}, GRABTUNE_DATA_DIR, "cannot read the DCF /proc/self/mem (line 1, status = 0x41)"},
         {{dir.file("text.dcf")}, GRABTUNE_DATA_DIR, "it does not start with a DCF header"},
         {{dir.file("broken.dcf")}, GRABTUNE_DATA_DIR, ", status = 0x111)"},
         {{dir.file("empty.dcf")}, GRABTUNE_DATA_DIR, "no test frame: the active window is empty (0 x 480)"},
-        {{dir.file("base.dcf")}, dir.path(), "inf_list.doc is neither in the current directory"},
         {{"--product", dir.file("none.inf"), dir.file("base.dcf")}, dir.path(),
          "cannot open the product information file"},
     };
+    // A device node of the test's own (as /dev/zero), never the system's.
+    if (::mknod(dir.file("zero.dcf").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+        cases.push_back({{dir.file("zero.dcf")}, GRABTUNE_DATA_DIR,
+                         "cannot read the DCF " + dir.file("zero.dcf") + ": Invalid argument"});
+    else
+        std::printf("not allowed to make a device node here: no device case\n");
     for (const Case& c : cases) {
         RunResult r = snapimg(c.args, c.cwd);
         EXPECT_EQ(r.exit_status, 1) << c.message << "\n" << r.out;
@@ -132,6 +139,14 @@ TEST_F(Snapimg, ADcfItCannotReadGetsAMessageAndStatusOne) {
     }
     EXPECT_FALSE(dir.exists("broken.pgm"));
     EXPECT_EQ(snapimg({}).exit_status, 2);
+
+    // A copy of the program away from the build folder, whose link leads to
+    // the checkout's list, and a current folder without a list.
+    std::filesystem::create_directories(dir.file("bin"));
+    std::filesystem::copy_file(kSnapimg, dir.file("bin/snapimg.exe"));
+    const RunResult alone = run_program({.argv = {dir.file("bin/snapimg.exe"), dir.file("base.dcf")}, .cwd = dir.path()});
+    EXPECT_EQ(alone.exit_status, 1);
+    EXPECT_NE(alone.out.find("inf_list.doc is neither in the current directory"), std::string::npos) << alone.out;
 }
 
 TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
@@ -162,6 +177,39 @@ TEST_F(Snapimg, AFramePathThatIsTheDcfALinkOrNoFileIsRefused) {
     ASSERT_TRUE(dir.write_file("base.pgm", "an old frame"));
     EXPECT_EQ(snapimg({dir.file("base.dcf")}).exit_status, 0);
     EXPECT_EQ(dir.read_file("base.pgm").substr(0, 3), "P5\n");
+    EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+}
+
+// An old frame is replaced as a DCF is: it keeps its mode, its group and,
+// for root, its owner, so that a grab test run by root does not take a
+// user's frame away; one without a write bit is kept.
+TEST_F(Snapimg, AReplacedFrameKeepsItsModeGroupAndOwnerAndAReadOnlyOneIsKept) {
+    ASSERT_TRUE(dir.write_file("cam.dcf", with_parameter(with_parameter(base, "VDT_HACTIVE", "0x40"),
+                                                         "VDT_VACTIVE", "0x10")));
+    ASSERT_TRUE(dir.write_file("cam.pgm", "an old frame"));
+    const bool root = ::geteuid() == 0;
+    // Users and a group that no account has: root may give them all the same.
+    const uid_t owner = root ? 61001 : ::geteuid();
+    const gid_t group = root ? 61010 : ::getegid();
+    ASSERT_EQ(::chown(dir.file("cam.pgm").c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(dir.file("cam.pgm").c_str(), 0640), 0);
+    RunResult r = snapimg({dir.file("cam.dcf")});
+    ASSERT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(dir.read_file("cam.pgm").substr(0, 3), "P5\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.file("cam.pgm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+
+    ASSERT_TRUE(dir.write_file("cam.pgm", "a frame to keep"));
+    ASSERT_EQ(::chmod(dir.file("cam.pgm").c_str(), 0444), 0);
+    r = snapimg({dir.file("cam.dcf")});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.out.find("snapimg: no test frame: cannot write " + dir.file("cam.pgm") + ": Permission denied\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(dir.read_file("cam.pgm"), "a frame to keep");
     EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
 }
 
@@ -231,6 +279,49 @@ TEST_F(Snapimg, ControlCharactersFromFilesAreShownInCaretNotation) {
                                         std::string("  DCF comment     : bench ^[]2;retitled^Gcamera^?\n"),
                                         std::string("  Test frame      : ") + dir.path() + "/cam^[[1m.pgm\n"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << r.out;
+}
+
+// An installed sample's folder cannot be written: the frame goes to the
+// current folder, or to the temporary folder when that cannot be written
+// either, and the output says where. A folder without write bits stands for
+// one, even when the tests run as the superuser.
+TEST_F(Snapimg, AFrameTheDcfsFolderCannotTakeGoesHereOrToTheTemporaryFolder) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(dir.write_file("samples/cam.dcf", base));
+    fs::create_directories(dir.file("work"));
+    fs::create_directories(dir.file("tmp"));
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.file("samples"), read_only);
+    auto grab_in = [&](const std::string& cwd) {
+        return run_program({.argv = {kSnapimg, dir.file("samples/cam.dcf")},
+                            .cwd = cwd,
+                            .env = {{"TMPDIR", dir.file("tmp")}}});
+    };
+    RunResult r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("  Note: the DCF's folder cannot be written; the test frame goes to the current folder.\n"
+                         "  Test frame      : " + dir.file("work/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(dir.read_file("work/cam.pgm").substr(0, 3), "P5\n");
+
+    fs::permissions(dir.file("work"), read_only);
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find("the test frame goes to the temporary folder.\n"
+                         "  Test frame      : " + dir.file("tmp/cam.pgm") + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(dir.exists("tmp/cam.pgm"));
+    EXPECT_FALSE(dir.exists("samples/cam.pgm"));
+    fs::permissions(dir.file("work"), fs::perms::owner_all);
+    fs::permissions(dir.file("samples"), fs::perms::owner_all);
+
+    // A folder that can be written keeps the frame beside the DCF.
+    r = grab_in(dir.file("work"));
+    EXPECT_EQ(r.out.find("Note: the DCF's folder"), std::string::npos) << r.out;
+    EXPECT_TRUE(dir.exists("samples/cam.pgm"));
 }
 
 }  // namespace

@@ -428,6 +428,13 @@ void TerminalSession::resize(int rows, int cols) {
     if (master_ >= 0) ioctl(master_, TIOCSWINSZ, &size);
 }
 
+void TerminalSession::hang_up() {
+    pump(milliseconds(0));
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+    eof_ = true;
+}
+
 // ---- reading the screen ------------------------------------------------------
 
 // The characters of one row, one entry per cell ("" for the right half of a

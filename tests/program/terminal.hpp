@@ -192,6 +192,11 @@ public:
 
     // New window size for the emulator and the pty (the program gets SIGWINCH).
     void resize(int rows, int cols);
+    // Closes the pseudo-terminal, as a terminal window closed or a dropped
+    // connection does: the program's side hangs up (its reads end, the
+    // session leader gets SIGHUP). The screen stays as it was last read, and
+    // nothing can be sent any more.
+    void hang_up();
 
 private:
     bool pump(milliseconds wait);

@@ -63,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldStore, ::testing::Values(
     StoreCase{"XXXXXXXXXX", true, "inf", "1e3", 1000},
     StoreCase{"######@##", true, "1.2.3", "4.7", 4.7}));
 
+// Every key a picture refuses rings the bell, the first one typed as well
+// as a later one; a key it takes does not.
+TEST(FieldCheck, AKeyThePictureRefusesRingsTheBell) {
+    int beeps = 0;
+    Display previous = screen_set_display(Display{{}, [&beeps] { ++beeps; }});
+    std::uint32_t count = 7;
+    auto form = fm_def(2, 5, 6, 40, Attr::normal, Border::double_line);
+    fld_def(*form, 1, 2, "Count: ", -1, "9999999999", &count);
+    ScreenScript script;
+    script.type(".").then([&] { EXPECT_EQ(beeps, 1); });
+    script.type("0").then([&] { EXPECT_EQ(beeps, 1); });
+    script.type(".0002").press(key::F10);
+    EXPECT_EQ(fm_proc(0, *form), FM_ACCEPT);
+    screen_set_display(std::move(previous));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(count, 2u);
+}
+
 TEST(FieldCheck, TypingAfterARefusalReplacesTheText) {
     std::string text = "1FF", other;
     auto form = fm_def(2, 5, 6, 50, Attr::normal, Border::double_line);

@@ -61,5 +61,36 @@ TEST(MenuFromData, AFunctionMissingFromTheListIsAnErrorWithItsLine) {
     EXPECT_EQ(error, "menus, line 12: the function \"quit\" is not one of the program's functions");
 }
 
+// An entry that cannot be chosen is reached by the arrows, its hot key and
+// the mouse as any other; choosing it shows its help's first sentence on the
+// status line until the next event, and calls nothing.
+TEST(MenuFromData, ChoosingAnEntryThatCannotBeChosenShowsItsHelp) {
+    MenuDef bar;
+    bar.name = "desktop";
+    bar.layout = MenuLayout::bar;
+    bar.status = "<F1> - Help";
+    bar.entries = {entry("Camera", 'C', "camera"), entry("Registers", 'R', "registers"), entry("Quit", 'Q', "quit")};
+    bar.entries[1].help = "Edits the registers (start with -hwreg). Marks them as edited.";
+    bar.entries[1].selectable = false;
+    int registers = 0;
+    FunctionList functions{{"camera", [](Menu&) { return 0; }},
+                           {"registers", [&registers](Menu&) { return ++registers; }},
+                           {"quit", [](Menu&) { return MENU_END; }}};
+    std::string error;
+    std::unique_ptr<Menu> menu = dl_mnget(DesignerLibrary{"menus", {bar}}, "desktop", functions, error);
+    ASSERT_TRUE(menu) << error;
+    const std::string help = "Edits the registers (start with -hwreg).";
+    ScreenScript script;
+    script.type("r").look().press(key::ESC).look();                            // hot key
+    script.press(key::LEFT).press(key::RIGHT).press(key::ENTER).look().press(key::ESC);  // the cursor stops on it
+    script.press(Event{mouse::LEFT_PRESS, 0, 10}).press(Event{mouse::LEFT_RELEASE, 0, 10}).look();  // a click
+    script.type("q");
+    EXPECT_EQ(mn_proc(*menu), MENU_END);
+    EXPECT_EQ(registers, 0);
+    ASSERT_EQ(script.looks().size(), 4u);
+    for (std::size_t look : {0u, 2u, 3u}) EXPECT_EQ(script.looks()[look][STATUS_LINE_ROW], help) << look;
+    EXPECT_EQ(script.looks()[1][STATUS_LINE_ROW], "<F1> - Help");
+}
+
 }  // namespace
 }  // namespace grabtune::ui

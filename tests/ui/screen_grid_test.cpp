@@ -52,6 +52,26 @@ TEST(ScreenGrid, WindowsOverlapInTheOrderShownAndLeaveTheScreenWhenHidden) {
     EXPECT_EQ(attr_at(2, 14), Attr::desktop);
 }
 
+// A footer sits in the bottom border, centred, in its own role; the
+// interior keeps every row.
+TEST(ScreenGrid, AFooterIsCentredInTheBottomBorderAndCutToIt) {
+    ScreenScript script;
+    auto window = shown_window(WindowSpec{.row = 1, .col = 2, .height = 4, .width = 12, .title = {}}, "top row");
+    window_write(*window, 1, 0, "last row", Attr::normal);
+    window_set_footer(*window, " mark ", Attr::error);
+    screen_refresh();
+    EXPECT_EQ(rows(1, 4), (std::vector<std::string>{"  ┌──────────┐", "  │top row   │", "  │last row  │",
+                                                      "  └── mark ──┘"}));
+    EXPECT_EQ(attr_at(4, 5), Attr::error);
+    EXPECT_EQ(attr_at(4, 4), Attr::border);
+    window_set_footer(*window, " a footer too long ", Attr::error);
+    screen_refresh();
+    EXPECT_EQ(rows(4, 1), (std::vector<std::string>{"  └ a footer ┘"}));
+    window_set_footer(*window, "", Attr::error);
+    screen_refresh();
+    EXPECT_EQ(rows(4, 1), (std::vector<std::string>{"  └──────────┘"}));
+}
+
 TEST(ScreenGrid, ControlCharactersFromTextsAreDrawnAsGlyphsNeverRaw) {
     ScreenScript script;
     // ESC, a C1 CSI ("\xc2\x9b" in UTF-8) and DEL, as a file's text may hold them.

@@ -28,5 +28,25 @@ TEST(VisibleText, ControlCharactersAreShownAndTheRestKept) {
     for (const Case& c : cases) EXPECT_EQ(visible_text(c.text), c.shown) << c.shown;
 }
 
+TEST(ShortenMiddle, ALongNameKeepsItsStartAndItsEndAroundATilde) {
+    struct Case {
+        std::string text;
+        int width;
+        std::string shown;
+    } const cases[] = {
+        {"kestrel_m_rs170.dcf", 19, "kestrel_m_rs170.dcf"},  // fits
+        {"short.dcf", 14, "short.dcf"},
+        {"kestrel_m_rs170.dcf", 14, "kestre~170.dcf"},
+        {"kestrel_m_rs170.dcf", 15, "kestrel~170.dcf"},
+        {"kestrel_m_rs170.dcf", 12, "kestr~70.dcf"},
+        {"rs170a_mono_1.dcf", 14, "rs170a~o_1.dcf"},    // names that differ near the end
+        {"rs170a_mono_2.dcf", 14, "rs170a~o_2.dcf"},
+        {"caméra_numéro_1.dcf", 14, "caméra~o_1.dcf"},  // cells, not bytes
+        {"abcdef", 2, "ab"},                            // no room for a tilde
+        {"abcdef", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shorten_middle(c.text, c.width), c.shown) << c.text << " in " << c.width;
+}
+
 }  // namespace
 }  // namespace grabtune::ui

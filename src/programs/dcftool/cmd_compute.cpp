@@ -3,15 +3,13 @@
 // DCF's description (or the product's defaults), with the answers to its
 // confirmations given in advance.
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "camera/validation.hpp"
 #include "common.hpp"
+#include "computation.hpp"
 #include "dcftool.hpp"
 #include "files/dcf.hpp"
-#include "registers/compute.hpp"
-#include "ui/text.hpp"
 
 namespace dcftool {
 
@@ -51,26 +49,6 @@ bool parse_options(const Args& args, ComputeOptions& options) {
     return true;
 }
 
-// The given letters in order; once they run out every question keeps the
-// field's initial answer. Without letters the global question is answered
-// "y", so nothing more is asked.
-ConfirmCallback answer_from(const std::optional<std::string>& answers) {
-    if (!answers) {
-        return [](const ConfirmRequest& request) {
-            return request.kind == ConfirmKind::overwrite_all ? 'y' : CONFIRM_INITIAL_ANSWER;
-        };
-    }
-    auto next = std::make_shared<std::size_t>(0);
-    return [letters = *answers, next](const ConfirmRequest&) {
-        return *next < letters.size() ? letters[(*next)++] : CONFIRM_INITIAL_ANSWER;
-    };
-}
-
-void print_report(const ComputeReport& report) {
-    for (const std::string& row : report.rows)
-        if (!row.empty()) std::printf("%s\n", ui::visible_text(row).c_str());
-}
-
 }  // namespace
 
 int cmd_compute(const Args& args) {
@@ -82,23 +60,19 @@ int cmd_compute(const Args& args) {
     line_number = 0;
     if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
-        std::printf("%s\n", line_status_text(status).c_str());
+        print_load_status(options.dcf_file, status);
         return 1;
     }
-    const ComputeResult result = compute_registers(model, answer_from(options.answers));
-    if (result.refused) {
-        std::printf("%s\n", std::string(COMPUTE_DESCRIPTION_ERRORS_TEXT).c_str());
-        return 1;
-    }
-    print_report(result.report);
-    const bool computed = !is_error(result.status);
     // A half-computed description is not written.
-    if (options.out_file && computed) {
-        if (options.comment) model.dcf_comment = *options.comment;
-        status = save_dcf(model, *options.out_file);
+    if (compute_and_report(model, options.answers) != Computation::computed) return 1;
+    if (!options.out_file) {
+        std::printf("%s\n", line_status_text(status).c_str());
+        return 0;
     }
-    std::printf("%s\n", line_status_text(status).c_str());
-    return computed && !is_error(status) ? 0 : 1;
+    if (options.comment) model.dcf_comment = *options.comment;
+    status = save_dcf(model, *options.out_file);
+    print_save_status(*options.out_file, status);
+    return is_error(status) ? 1 : 0;
 }
 
 }  // namespace dcftool

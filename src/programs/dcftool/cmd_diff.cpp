@@ -104,7 +104,8 @@ bool read_file_entries(const std::string& path, Entries& entries) {
         std::fprintf(stderr, "dcftool: cannot read %s: %s (%s)\n", ui::visible_text(path).c_str(),
                      std::strerror(last_file_error()), line_status_text(status).c_str());
     else
-        std::fprintf(stderr, "dcftool: %s is not a DCF (%s)\n", ui::visible_text(path).c_str(),
+        std::fprintf(stderr, "dcftool: %s is not a DCF: %s (%s)\n", ui::visible_text(path).c_str(),
+                     status_reason(status).c_str(),
                      line_status_text(status).c_str());
     return false;
 }

@@ -1,4 +1,5 @@
-// dcftool edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT] [SCRIPT_FILE]
+// dcftool edit PRODUCT_FILE DCF_FILE|- [-o OUT_DCF] [--comment TEXT]
+//              [--compute [--answers LETTERS]] [SCRIPT_FILE]
 // dcftool edit --fields FORM
 // The camera description editor driven by a script, one command a line: the
 // same session and forms as the terminal's, with every message, report row
@@ -16,6 +17,7 @@
 
 #include "camera/validation.hpp"
 #include "common.hpp"
+#include "computation.hpp"
 #include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
@@ -40,20 +42,26 @@ struct EditOptions {
     std::optional<std::string> out_file;
     std::optional<std::string> comment;
     std::optional<std::string> script_file;  // none: standard input
+    bool compute = false;                    // the registers, after the script
+    std::optional<std::string> answers;      // to the computation's questions
 };
 
 bool parse_options(const Args& args, EditOptions& options) {
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word != "-o" && word != "--comment") {
+        if (word == "--compute") {
+            options.compute = true;
+            continue;
+        }
+        if (word != "-o" && word != "--comment" && word != "--answers") {
             positional.push_back(word);
             continue;
         }
         if (++i == args.size()) return false;
-        (word == "-o" ? options.out_file : options.comment) = args[i];
+        (word == "-o" ? options.out_file : word == "--comment" ? options.comment : options.answers) = args[i];
     }
-    if (positional.size() < 2 || positional.size() > 3) return false;
+    if (positional.size() < 2 || positional.size() > 3 || (options.answers && !options.compute)) return false;
     if (options.comment && !dcf_comment_loadable(*options.comment)) {
         std::fputs("dcftool: a comment is one line of 1 to 79 characters, not beginning with \"/\"\n", stderr);
         return false;
@@ -339,10 +347,22 @@ int run_script(ScriptRunner& runner, std::istream& stream, const InputFileBuffer
     return 0;
 }
 
+// The registers of a description the editor changed are those of the old
+// one: a DCF that would set the digitizer up for another camera.
+void warn_not_computed(const EditOptions& options) {
+    const std::string out = ui::visible_text(*options.out_file);
+    std::fprintf(stderr,
+                 "dcftool: warning: the registers of %s were not computed for its description; "
+                 "add --compute, or run dcftool compute %s %s -o %s\n",
+                 out.c_str(), ui::visible_text(options.product_file).c_str(), out.c_str(), out.c_str());
+}
+
 int list_fields(const std::string& name) {
     const std::optional<FormId> id = find_form(name);
     if (!id) {
-        std::fprintf(stderr, "dcftool: no form %s\n", name.c_str());
+        std::string forms;
+        for (std::string_view form : form_names()) forms += " " + std::string(form);
+        std::fprintf(stderr, "dcftool: no form %s; the forms:%s\n", name.c_str(), forms.c_str());
         return 2;
     }
     const FormDefinition& form = form_definition(*id);
@@ -366,21 +386,25 @@ int cmd_edit(const Args& args) {
     description_has_errors = 0;
     if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
     if (is_error(status)) {
-        std::printf("%s\n", line_status_text(status).c_str());
+        print_load_status(options.dcf_file, status);
         return 1;
     }
     ScriptRunner runner(model);
     if (run_script(runner, script, file) != 0) return 2;
-    if (!options.out_file) return runner.failed() ? 1 : 0;
     if (runner.failed()) {
-        std::fprintf(stderr, "dcftool: %s not written: the script was refused\n",
-                     ui::visible_text(*options.out_file).c_str());
+        if (options.out_file)
+            std::fprintf(stderr, "dcftool: %s not written: the script was refused\n",
+                         ui::visible_text(*options.out_file).c_str());
         return 1;
     }
+    if (options.compute && compute_and_report(model, options.answers) != Computation::computed) return 1;
+    if (!options.out_file) return 0;
     if (options.comment) model.dcf_comment = *options.comment;
     status = save_dcf(model, *options.out_file);
-    std::printf("%s\n", line_status_text(status).c_str());
-    return is_error(status) ? 1 : 0;
+    print_save_status(*options.out_file, status);
+    if (is_error(status)) return 1;
+    if (model.general_parameters[gp::GEN_MATCH_HW].value == 0) warn_not_computed(options);
+    return 0;
 }
 
 }  // namespace dcftool

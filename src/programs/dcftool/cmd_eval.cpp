@@ -74,6 +74,7 @@ int cmd_eval(const Args& args) {
     grabtune::Status status = grabtune::evaluate_equation(model.general_parameters, options.equation,
                                                           options.is_signed ? 1 : 0, value);
     if (status != 0) {
+        std::printf("the equation does not evaluate: %s\n", status_reason(status, StatusSource::equation).c_str());
         std::printf("status = %s\n", grabtune::format_status(status).c_str());
         return 1;
     }

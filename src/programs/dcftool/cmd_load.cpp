@@ -1,8 +1,9 @@
 // dcftool load PRODUCT_FILE DCF_FILE: the terminal program's DCF load on the
 // command line. Prints the messages of the validation that follows a load,
 // one a line, then "description_has_errors = 0|1", then in words what the
-// status's high half tells (when it tells something), and last
-// "line N, status = 0xS". Exits 0 when the status has no error bit.
+// status's high half tells (when it tells something), then a failure in
+// words, and last "line N, status = 0xS". Exits 0 when the status has no
+// error bit.
 #include <cstdio>
 #include <string>
 
@@ -17,28 +18,11 @@ namespace {
 
 using namespace grabtune;
 
-struct StatusWords {
-    Status bit;
-    const char* words;
-};
-
 constexpr StatusWords HIGH_HALF_WORDS[] = {
     {STATUS_FOREIGN, "a DCF of another product: only its camera description was taken"},
     {STATUS_WARN_REGISTERS, "entries missing from the DCF: their values were derived or kept"},
     {STATUS_TOO_WIDE, "a register value is wider than its register"},
 };
-
-// The bits of the high half in words, "; " between them; empty when none
-// is set.
-std::string high_half_text(Status status) {
-    std::string text;
-    for (const StatusWords& entry : HIGH_HALF_WORDS) {
-        if ((status & entry.bit) == 0) continue;
-        if (!text.empty()) text += "; ";
-        text += entry.words;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -53,9 +37,9 @@ int cmd_load(const Args& args) {
     const Status status = load_dcf(model, args[1], dcf_validation(hooks));
     print_report(outcome);
     std::printf("description_has_errors = %d\n", description_has_errors);
-    const std::string words = high_half_text(status);
+    const std::string words = status_words(status, HIGH_HALF_WORDS);
     if (!words.empty()) std::printf("%s\n", words.c_str());
-    std::printf("%s\n", line_status_text(status).c_str());
+    print_load_status(args[1], status);
     return is_error(status) ? 1 : 0;
 }
 

@@ -45,7 +45,7 @@ int cmd_show(const Args& args) {
         print_description(model);
         print_registers(model);
     }
-    std::printf("%s\n", line_status_text(status).c_str());
+    print_load_status(args[1], status);
     return is_error(status) ? 1 : 0;
 }
 

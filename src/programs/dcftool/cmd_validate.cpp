@@ -58,7 +58,7 @@ int cmd_validate(const Args& args) {
     if (!options.dcf_file.empty()) {
         const Status status = load_dcf(model, options.dcf_file, dcf_validation());
         if (is_error(status)) {
-            std::printf("%s\n", line_status_text(status).c_str());
+            print_load_status(options.dcf_file, status);
             return 1;
         }
     }

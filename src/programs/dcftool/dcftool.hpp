@@ -20,6 +20,7 @@ int cmd_compute(const Args& args);
 int cmd_diff(const Args& args);
 int cmd_load(const Args& args);
 int cmd_edit(const Args& args);
+int cmd_picture(const Args& args);
 
 // Prints the usage text on standard error and returns 2.
 int usage();

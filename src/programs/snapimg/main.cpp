@@ -2,8 +2,9 @@
 // the digitizer's own. It loads the DCF named on its command line with the
 // product the DCF was made for, prints the acquisition the digitizer would
 // run, and writes a synthetic test frame of the DCF's active size beside the
-// DCF. Exit status 0 after a test frame, 1 when the DCF or its product cannot
-// be read or the frame cannot be written, 2 for a usage error.
+// DCF (in the current or the temporary folder when the DCF's cannot be
+// written). Exit status 0 after a test frame, 1 when the DCF or its product
+// cannot be read or the frame cannot be written, 2 for a usage error.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,9 +28,10 @@ using namespace grabtune;
 constexpr const char* USAGE =
     "usage: snapimg.exe [--product PRODUCT_FILE] DCF_FILE\n"
     "Loads the DCF, prints the acquisition it sets up and writes a test frame\n"
-    "(DCF_FILE with the extension .pgm). The product is the one of inf_list.doc\n"
-    "(in the current directory, beside this program or installed with it) that\n"
-    "the DCF names, or PRODUCT_FILE.\n";
+    "(DCF_FILE with the extension .pgm; in the current folder, else in the\n"
+    "temporary folder, when the DCF's folder cannot be written). The product is\n"
+    "the one of inf_list.doc (in the current directory, beside this program or\n"
+    "among its shared files) that the DCF names, or PRODUCT_FILE.\n";
 
 struct Options {
     std::string product_file;
@@ -146,10 +148,13 @@ int grab(const Options& options) {
     print_report(outcome);
     std::uint32_t width = model.general_parameters[gp::VDT_HACTIVE].value;
     std::uint32_t height = model.general_parameters[gp::VDT_VACTIVE].value;
-    std::string frame = test_frame_path(options.dcf_path);
-    problem = frame_target_problem(frame, options.dcf_path);
-    if (!problem.empty() || !write_test_frame(frame, width, height, problem)) return fail("no test frame: " + problem);
-    print_line("Test frame", frame);
+    const FramePlace place = test_frame_place(options.dcf_path);
+    if (place.instead)
+        std::printf("  Note: the DCF's folder cannot be written; the test frame goes to %s.\n", place.instead);
+    problem = frame_target_problem(place.path, options.dcf_path);
+    if (!problem.empty() || !write_test_frame(place.path, width, height, problem))
+        return fail("no test frame: " + problem);
+    print_line("Test frame", place.path);
     return 0;
 }
 

@@ -37,7 +37,7 @@ Status dcf_product_id(const std::string& path, std::string& id) {
 std::string find_product_list() {
     if (exists(PRODUCT_DOCUMENT)) return PRODUCT_DOCUMENT;
     // Either folder is empty when the system does not tell the program's.
-    for (const std::string& folder : {executable_directory(), installed_data_directory()}) {
+    for (const std::string& folder : {executable_directory(), shared_data_directory()}) {
         const std::string candidate = folder + "/" + PRODUCT_DOCUMENT;
         if (!folder.empty() && exists(candidate)) return candidate;
     }

@@ -15,7 +15,8 @@ grabtune::Status dcf_product_id(const std::string& path, std::string& id);
 
 // Where to look for "inf_list.doc": the current directory first (where
 // Grabtune, which starts the grab test, reads it), then the folder of this
-// program, then the installed shared files. Empty when none holds one.
+// program, then the shared files (the installed ones, or the checkout's for
+// a program of a build folder). Empty when none holds one.
 std::string find_product_list();
 
 struct ProductSearch {

@@ -1,8 +1,11 @@
 #include "test_frame.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +22,34 @@ std::string test_frame_path(const std::string& dcf_path) {
     std::size_t dot = dcf_path.rfind('.');
     if (dot == std::string::npos || dot <= name_start) return dcf_path + ".pgm";
     return dcf_path.substr(0, dot) + ".pgm";
+}
+
+namespace {
+
+bool folder_writable(const std::string& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::string current_folder() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string(".");
+}
+
+}  // namespace
+
+FramePlace test_frame_place(const std::string& dcf_path) {
+    const std::string beside_dcf = test_frame_path(dcf_path);
+    const std::size_t slash = beside_dcf.rfind('/');
+    const std::string dcf_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : beside_dcf.substr(0, slash);
+    if (folder_writable(dcf_folder)) return {beside_dcf, nullptr};
+    const std::string name = slash == std::string::npos ? beside_dcf : beside_dcf.substr(slash + 1);
+    const std::string here = current_folder();
+    if (folder_writable(here)) return {here + "/" + name, "the current folder"};
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string temp = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
+    return {temp + "/" + name, "the temporary folder"};
 }
 
 std::uint8_t test_frame_pixel(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height) {
@@ -47,12 +78,16 @@ bool write_frame(std::FILE* file, std::uint32_t width, std::uint32_t height) {
 
 // Written beside its place and renamed there whole, the signals that end
 // the program held meanwhile: a frame cut short never stands under the
-// frame's name, and no temporary file is left behind.
+// frame's name, and no temporary file is left behind. An old frame is
+// replaced as a DCF is: only when this user may write it, keeping its mode,
+// group and owner.
 bool write_replacement(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    ReplacementTarget target;
+    if (find_replacement_target(path, target) != Refusal::none) return false;
     EndingSignalsHeld held;
     TempFile temp;
-    if (!open_temp_file(path, new_file_mode(), temp)) return false;
-    if (write_frame(temp.file, width, height)) return commit_temp_file(temp, path);
+    if (!open_temp_file(target, temp)) return false;
+    if (write_frame(temp.file, width, height)) return commit_temp_file(temp, target.path);
     discard_temp_file(temp);
     return false;
 }

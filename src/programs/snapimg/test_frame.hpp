@@ -17,6 +17,17 @@ inline constexpr std::uint64_t MAX_FRAME_PIXELS = 64ull * 1024 * 1024;
 // of the file name from its last ".") replaced by ".pgm".
 std::string test_frame_path(const std::string& dcf_path);
 
+// Where the test frame goes: beside the DCF when the DCF's folder can be
+// written, else under the same name in the current folder, else in the
+// temporary folder ($TMPDIR, else /tmp). A folder without a write bit
+// counts as one that cannot be written, even for the superuser, as an
+// installed sample's does for everyone else.
+struct FramePlace {
+    std::string path;
+    const char* instead = nullptr;  // "the current folder" or "the temporary folder"; none beside the DCF
+};
+FramePlace test_frame_place(const std::string& dcf_path);
+
 // The grey value of pixel (x, y) of a width x height frame.
 std::uint8_t test_frame_pixel(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height);
 

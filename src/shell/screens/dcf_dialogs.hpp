@@ -11,6 +11,8 @@
 
 namespace grabtune {
 
+struct ProductModel;
+
 // Which dialog the choice lists serve: the load or save dialog (path field
 // first, file name field second), or the grab test (the program's path,
 // the DCF's path, then the file name).
@@ -48,6 +50,10 @@ ui::Item* dialog_name_field(ui::Form& form, int row, int col, std::string& value
 // Reads the path field, normalises it and shows it normalised; false (with
 // the reason on the message line) when it would grow too long.
 bool read_normalised_path(ui::Form& form, ui::Item& field, std::string& path);
+
+// Whether the model's registers were computed for its description, as its
+// GEN_MATCH_HW says.
+bool registers_computed(const ProductModel& model);
 
 // The message line text of a failed load or save: `what` followed by
 // line_number, ", status = 0x", the low 16 bits of `status` and ") ".

@@ -5,6 +5,7 @@
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
 #include "ui/choice_list.hpp"
+#include "ui/text.hpp"
 
 namespace grabtune {
 
@@ -30,10 +31,12 @@ DialogItems dialog_items(int dialog_kind) {
 }
 
 // The list window of both lists: at row 13, column 32, 8 rows by 17
-// columns. Rows show a long name cut to the width; the whole name is kept.
+// columns. Rows show a long name shortened in its middle to the width; the
+// whole name is taken.
 int choose(const std::vector<std::string>& names) {
-    auto list = ui::mf_def(static_cast<int>(names.size()), 15);
-    for (const std::string& name : names) ui::mf_rowins(*list, name);
+    constexpr int ROW_COLUMNS = 15;
+    auto list = ui::mf_def(static_cast<int>(names.size()), ROW_COLUMNS);
+    for (const std::string& name : names) ui::mf_rowins(*list, ui::shorten_middle(name, ROW_COLUMNS));
     ui::WindowSpec spec{.row = 13, .col = 32, .height = 8, .width = 17, .border = ui::Border::single_line,
                         .shadow = true, .title = {}, .scroll_bar = true};
     return ui::choice_list_popup(*list, spec);

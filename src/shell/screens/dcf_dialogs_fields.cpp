@@ -27,7 +27,9 @@ ui::Item* dialog_path_field(ui::Form& form, int row, int col, const std::string&
 }
 
 ui::Item* dialog_name_field(ui::Form& form, int row, int col, std::string& value, const std::string& help) {
-    return dialog_field(form, row, col, "Filename: ", value, NAME_COLUMNS, help);
+    ui::Item* item = dialog_field(form, row, col, "Filename: ", value, NAME_COLUMNS, help);
+    item->shortened = true;
+    return item;
 }
 
 bool read_normalised_path(ui::Form& form, ui::Item& field, std::string& path) {
@@ -38,6 +40,10 @@ bool read_normalised_path(ui::Form& form, ui::Item& field, std::string& path) {
     }
     ui::fld_put(field, path);
     return true;
+}
+
+bool registers_computed(const ProductModel& model) {
+    return model.general_parameters[gp::GEN_MATCH_HW].value == 1;
 }
 
 std::string line_status_message(const char* what, std::uint32_t status) {

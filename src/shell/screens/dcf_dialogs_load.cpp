@@ -7,6 +7,7 @@
 #include "model/file_ops.hpp"
 #include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/recovery.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/status_window.hpp"
@@ -40,8 +41,10 @@ int load_action(ui::Form& form, ui::Item& path_field, ui::Item& name_field) {
         show_form_message(&form, 2, line_status_message("Error occurred in loading configuration file. (line ", status));
         return 1;
     }
+    mark_loaded(model, status);
     show_file_description(model.dcf_comment);
     status_window_update(4, name);
+    status_window_registers_computed(registers_computed(model));
     dcf_directory = path;
     show_form_message(&form, 2, LOAD_SUCCESS);
     return 0;
@@ -65,11 +68,11 @@ int load_conff(ui::Menu& menu) {
     form->help = LOAD_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
     bind_choice_lists(*form, DCF_DIALOG_KIND);
-    if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
-        show_form_message(form.get(), 2, "Loading configuration file aborted.");
+    const bool cancelled = ui::fm_proc(0, *form) == ui::FM_CANCEL;
     ui::fm_free(form);
     status_window_update(5);
     if (loaded) show_until_press(LOAD_SUCCESS, menu.root->def.status);
+    if (cancelled) show_until_press("Loading configuration file aborted.", menu.root->def.status);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "files/dcf.hpp"
 #include "model/product_model.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/recovery.hpp"
 #include "shell/screens/dcf_dialogs.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/status_window.hpp"
@@ -20,7 +21,12 @@ constexpr const char* SAVE_HELP =
     "Enter the filename, and the path, in which the current configuration will be saved. Also the comments "
     "line will be included in this file.";
 constexpr std::size_t COMMENT_CAPACITY = 79;  // a DCF's comment line
-constexpr const char* SAVE_SUCCESS = "Configuration file saved.";
+// The registers were not computed for the description saved (GEN_MATCH_HW
+// 0): the DCF would configure the digitizer for another camera.
+const char* save_success_message(const ProductModel& model) {
+    return registers_computed(model) ? "Configuration file saved."
+                                     : "Configuration file saved (registers not computed: Compute, then save again).";
+}
 
 struct SaveFields {
     ui::Item* path;
@@ -92,9 +98,11 @@ int save_action(ui::Form& form, const SaveFields& fields) {
             show_form_message(&form, 2, line_status_message("Error occurred while saving configuration. (line ", status));
         return 1;
     }
+    mark_saved(model);
     status_window_update(4, name);
+    status_window_registers_computed(registers_computed(model));
     dcf_directory = path;
-    show_form_message(&form, 2, SAVE_SUCCESS);
+    show_form_message(&form, 2, save_success_message(model));
     return 0;
 }
 
@@ -124,11 +132,11 @@ int save_conff(ui::Menu& menu) {
     form->help = SAVE_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
     bind_choice_lists(*form, DCF_DIALOG_KIND);
-    if (ui::fm_proc(0, *form) == ui::FM_CANCEL)
-        show_form_message(form.get(), 2, "Saving configuration file aborted.");
+    const bool cancelled = ui::fm_proc(0, *form) == ui::FM_CANCEL;
     ui::fm_free(form);
     status_window_update(5);
-    if (saved) show_until_press(SAVE_SUCCESS, menu.root->def.status);
+    if (saved) show_until_press(save_success_message(product_model()), menu.root->def.status);
+    if (cancelled) show_until_press("Saving configuration file aborted.", menu.root->def.status);
     return 0;
 }
 

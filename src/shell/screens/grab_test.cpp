@@ -32,7 +32,7 @@ void run_grab(const std::vector<std::string>& arguments) {
     ui::screen_suspend();
     ui::terminal_clear();
     run_program(arguments);
-    std::printf("\n\n\n%s\n  ", "Type EXIT to return to Grabtune ...");
+    std::printf("\n\n\n%s\n  ", SHELL_RETURN_TEXT);
     std::fflush(stdout);
     run_program({command_processor()});
     restore_screen_after_program();
@@ -57,7 +57,7 @@ int grab_action(ui::Form& form, const GrabFields& fields) {
 
 }  // namespace
 
-int prg_grab(ui::Menu&) {
+int prg_grab(ui::Menu& menu) {
     std::string program_path = grab_program_directory, dcf_path = dcf_directory;
     std::string name = status_file_text() != NO_FILE_TEXT ? status_file_text() : "noname.dcf";
     static std::string grab_label = "  Grab  ", cancel_label = "  Cancel  ";
@@ -76,8 +76,9 @@ int prg_grab(ui::Menu&) {
     form->help = PROGRAM_HELP;
     ui::message_line_write(*form, DIALOG_MESSAGE);
     bind_choice_lists(*form, GRAB_DIALOG_KIND);
-    if (ui::fm_proc(0, *form) == ui::FM_CANCEL) show_form_message(form.get(), 2, "Test of grab aborted.");
+    const bool cancelled = ui::fm_proc(0, *form) == ui::FM_CANCEL;
     ui::fm_free(form);
+    if (cancelled) show_until_press("Test of grab aborted.", menu.root->def.status);
     return 0;
 }
 

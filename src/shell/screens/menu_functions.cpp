@@ -50,7 +50,7 @@ int redisplay(ui::Menu&) {
 int dshell(ui::Menu&) {
     ui::screen_suspend();
     ui::terminal_clear();
-    std::printf("Type EXIT to return to Grabtune ...\n");
+    std::printf("%s\n", SHELL_RETURN_TEXT);
     run_program({command_processor()});
     restore_screen_after_program();
     return 0;

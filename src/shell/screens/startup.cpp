@@ -11,6 +11,7 @@
 #include "shell/desktop_file.hpp"
 #include "shell/paths.hpp"
 #include "shell/screens/hex_field_type.hpp"
+#include "shell/screens/interrupted_run.hpp"
 #include "shell/screens/menu_functions.hpp"
 #include "shell/screens/status_window.hpp"
 #include "shell/shell_state.hpp"
@@ -64,13 +65,13 @@ std::optional<int> answer_command_line(int argc, const char* const* argv) {
     switch (line.action) {
     case CommandLineAction::run: return std::nullopt;
     case CommandLineAction::help:
-        std::fputs(grabtune_usage(installed_data_directory()).c_str(), stdout);
+        std::fputs(grabtune_usage(shared_data_directory()).c_str(), stdout);
         return 0;
     case CommandLineAction::version: std::printf("%s\n", grabtune_version_line().c_str()); return 0;
     case CommandLineAction::unknown_option: break;
     }
     std::fprintf(stderr, "grabtune: unknown option %s\n%s", line.unknown.c_str(),
-                 grabtune_usage(installed_data_directory()).c_str());
+                 grabtune_usage(shared_data_directory()).c_str());
     return 2;
 }
 
@@ -108,6 +109,7 @@ std::string run_main_menu(const ui::FunctionList& functions) {
     std::unique_ptr<ui::Menu> menu = ui::dl_mnget(*library, "desktop", functions, error);
     ui::dl_close(library);
     if (!menu) return error;
+    announce_interrupted_run(*menu);
     ui::mn_proc(*menu);
     ui::fm_free(menu);
     return {};
@@ -158,8 +160,10 @@ int run_grabtune(int argc, const char* const* argv, const ui::FunctionList& func
     if (!load_product(model)) return end_run();
     prepare_screen();
     set_general_parameter_defaults(model, DefaultsMode::product);
+    keep_unsaved_changes_on_ending();
     status_window_update(3, model.product_name);
     std::string menu_error = run_main_menu(functions);
+    stop_keeping_unsaved_changes();
     status_window_remove();
     const std::string unsaved = write_configuration();
     ui::screen_end();

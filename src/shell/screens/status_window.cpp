@@ -10,11 +10,14 @@ namespace grabtune {
 
 namespace {
 
+constexpr int FILE_TEXT_COLUMNS = 14;
+
 std::unique_ptr<ui::Window> g_window;
 std::string g_product_text = "no product";
 // The whole file name is kept, since the save dialog offers it again; the
 // window shows what fits.
 std::string g_file_text = NO_FILE_TEXT;
+bool g_registers_computed = true;  // no file: nothing to mark
 
 void draw() {
     ui::Window& window = *g_window;
@@ -22,9 +25,10 @@ void draw() {
     ui::window_write(window, 0, 1, "Product name:", ui::Attr::normal);
     ui::window_write_centred(window, 1, g_product_text, ui::Attr::heading);
     ui::window_write(window, 2, 1, "Current file:", ui::Attr::normal);
-    // The file text shows its first 14 characters.
-    std::u32string shown = ui::utf8_to_u32(g_file_text).substr(0, 14);
-    ui::window_write(window, 3, 5, std::u32string_view(shown), ui::Attr::heading, 14);
+    // The file text shows in 14 characters, a longer name shortened in its
+    // middle so that its end shows.
+    ui::window_write(window, 3, 5, ui::shorten_middle(g_file_text, FILE_TEXT_COLUMNS), ui::Attr::heading);
+    ui::window_set_footer(window, g_registers_computed ? "" : REGISTERS_NOT_COMPUTED_MARK, ui::Attr::error);
 }
 
 }  // namespace
@@ -54,6 +58,8 @@ int status_window_update(int mode, std::string_view text) {
     }
     return 0;
 }
+
+void status_window_registers_computed(bool computed) { g_registers_computed = computed; }
 
 const std::string& status_product_text() { return g_product_text; }
 const std::string& status_file_text() { return g_file_text; }

@@ -24,4 +24,12 @@ bool screen_too_small();
 // The event source while the adapter holds the terminal.
 Event terminal_event();
 
+// SIGHUP and SIGTERM only note the signal from now on (session_end.cpp).
+void catch_ending_signals();
+// The reads of the terminal give nothing although it reports input: its
+// other end has gone.
+void note_terminal_lost();
+// Whether the terminal reports input (or an end) that a read would take now.
+bool input_waiting();
+
 }  // namespace grabtune::ui

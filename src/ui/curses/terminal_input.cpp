@@ -19,10 +19,15 @@ namespace {
 // began is seen this late at most.
 constexpr int READ_SLICE_MS = 250;
 
+// Two reads in a row that gave nothing although the terminal reported input
+// cannot be a key that came just as a wait ended: the reads fail.
+constexpr int EMPTY_READS_OF_A_LOST_TERMINAL = 2;
+
 std::deque<Event> g_queue;
 InputDecoder g_decoder;
 Utf8Assembler g_utf8;
 WINDOW* g_input = nullptr;
+int g_empty_reads = 0;
 
 long long now_ms() {
     using namespace std::chrono;
@@ -132,8 +137,11 @@ void read_terminal() {
     int input = wgetch(window);
     std::vector<Event> decoded;
     if (input == ERR) {
+        g_empty_reads = input_waiting() ? g_empty_reads + 1 : 0;
+        if (g_empty_reads >= EMPTY_READS_OF_A_LOST_TERMINAL) note_terminal_lost();
         g_decoder.expire(now_ms(), decoded);
     } else {
+        g_empty_reads = 0;
         for (const Event& event : map_input(input))
             if (event.code != key::NONE) g_decoder.feed(event, now_ms(), decoded);
     }
@@ -146,6 +154,7 @@ void read_terminal() {
 
 Event terminal_event() {
     while (g_queue.empty()) {
+        end_if_asked();
         if (!screen_active()) return Event{key::ESC};
         // The screen is repainted (or the terminal gets the size message)
         // before anyone hears of the resize.

@@ -66,8 +66,9 @@ CellGrid g_drawn;
 volatile std::sig_atomic_t g_resized = 0;
 bool g_too_small = false;
 
-constexpr int RESTORED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                    SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// SIGHUP and SIGTERM end the session from the event loop instead
+// (session_end.cpp), which keeps the unsaved description first.
+constexpr int RESTORED_SIGNALS[] = {SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // The terminal comes back before the default action of the signal runs, so a
 // crash or a kill leaves a usable shell behind.
@@ -158,12 +159,18 @@ void init_colours() {
     std::exit(1);
 }
 
-// The screen needs the cursor moved anywhere; on a terminal that cannot do
-// it (TERM=dumb) nothing would be readable.
-bool addresses_cursor() {
+// Whether TERM names a terminal description that can move the cursor
+// anywhere: without one (TERM unset, unknown, or "dumb") nothing would be
+// readable. The description is read on its own and released again: a
+// failing newterm() would keep memory that nothing can release.
+bool terminal_usable() {
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
     std::string name = "cup";
     const char* sequence = tigetstr(name.data());
-    return sequence != nullptr && sequence != reinterpret_cast<const char*>(-1);
+    const bool addresses_cursor = sequence != nullptr && sequence != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return addresses_cursor;
 }
 
 attr_t attr_bits(Attr attr) {
@@ -212,12 +219,8 @@ void ring() {
 }
 
 void begin_screen() {
-    if (newterm(nullptr, stdout, stdin) == nullptr) refuse_terminal();
+    if (!terminal_usable() || newterm(nullptr, stdout, stdin) == nullptr) refuse_terminal();
     g_active = true;
-    if (!addresses_cursor()) {
-        screen_end();
-        refuse_terminal();
-    }
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
         int rows = LINES, cols = COLS;
         screen_end();
@@ -256,6 +259,7 @@ bool vv_init(std::string& error) {
     if (!g_prepared) {
         use_utf8_characters();
         for (int signal_number : RESTORED_SIGNALS) std::signal(signal_number, restore_on_signal);
+        catch_ending_signals();
         catch_resize();
         std::atexit(restore_at_exit);
         g_prepared = true;
