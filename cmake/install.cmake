@@ -2,10 +2,13 @@
 #
 #   cmake --install build --prefix PREFIX
 #     PREFIX/bin/                 grabtune, dcftool, snapimg.exe
+#     PREFIX/libexec/grabtune/    dcftool-picture (dcftool's picture command)
 #     PREFIX/share/grabtune/      the menu, the product list, the product files
 #                                 and the sample DCFs
 #     PREFIX/share/man/man1/      grabtune.1.gz, dcftool.1.gz, snapimg.exe.1.gz
 #     PREFIX/share/doc/grabtune/  README.md, copyright, changelog.gz
+#     PREFIX/share/lintian/overrides/
+#                                 grabtune, when dcftool is linked static
 #     PREFIX/share/bash-completion/completions/
 #                                 grabtune, dcftool (one script, under the name
 #                                 of each program it completes)
@@ -20,10 +23,16 @@ foreach(program grabtune dcftool snapimg)
     install(TARGETS ${program} RUNTIME DESTINATION bin)
   endif()
 endforeach()
+# Run by dcftool for its picture command, found from dcftool's own folder.
+install(TARGETS dcftool_picture RUNTIME DESTINATION libexec/grabtune)
 
 file(GLOB GRABTUNE_PRODUCT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.inf ${CMAKE_SOURCE_DIR}/data/*.dcf)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop.vvd ${CMAKE_SOURCE_DIR}/data/inf_list.doc ${GRABTUNE_PRODUCT_FILES}
         DESTINATION share/grabtune)
+if(GRABTUNE_DCFTOOL_STATIC)
+  install(FILES ${CMAKE_SOURCE_DIR}/cmake/grabtune.lintian-overrides
+          DESTINATION share/lintian/overrides RENAME grabtune)
+endif()
 
 set(GRABTUNE_MAINTAINER "Grabtune maintainers <grabtune@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")

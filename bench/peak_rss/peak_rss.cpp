@@ -1,5 +1,6 @@
 // peak_rss OUT_FILE PROGRAM [ARGUMENT...]: runs the program and writes its
-// peak resident memory in KiB to OUT_FILE; exits with the program's status.
+// peak resident memory in KiB, then the cpu time it used (user and system)
+// in microseconds, to OUT_FILE on one line; exits with the program's status.
 //
 // The benchmark cannot start the program itself and read its figure: the
 // peak the kernel reports for a child includes the memory of the process it
@@ -9,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+static long microseconds(const struct timeval& time) { return time.tv_sec * 1000000L + time.tv_usec; }
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
     if (wait4(pid, &status, 0, &usage) != pid) return 2;
     FILE* out = fopen(argv[1], "w");
     if (out == nullptr) return 2;
-    fprintf(out, "%ld\n", usage.ru_maxrss);
+    fprintf(out, "%ld %ld\n", usage.ru_maxrss, microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
     fclose(out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }

@@ -83,18 +83,16 @@ Status read_value_block(std::istream& stream, ValueBlock& block) {
 
 namespace {
 
-// The lines of an equation block joined with one blank; none for a block of
-// only "eo_equation".
-Status read_equation_lines(std::istream& stream, bool is_regular, std::optional<std::string>& equation) {
-    std::string line;
-    Status status = read_block_line(stream, line);
+// The lines of an equation block joined with one blank into `text`;
+// `present` false for a block of only "eo_equation".
+Status read_equation_lines(std::istream& stream, bool is_regular, std::string& text, bool& present) {
+    present = false;
+    text.clear();
+    Status status = read_block_line(stream, text);
     if (is_error(status)) return status;
-    if (!is_regular && line != "eo_equation") return ST_NOT_ALLOWED;
-    if (line == "eo_equation") {
-        equation.reset();
-        return 0;
-    }
-    std::string text = line;
+    if (!is_regular && text != "eo_equation") return ST_NOT_ALLOWED;
+    if (text == "eo_equation") return 0;
+    std::string line;
     for (int taken = 1;; ++taken) {
         status = read_block_line(stream, line);
         if (is_error(status)) return status;
@@ -103,7 +101,7 @@ Status read_equation_lines(std::istream& stream, bool is_regular, std::optional<
         text += ' ';
         text += line;
     }
-    equation = std::move(text);
+    present = true;
     return 0;
 }
 
@@ -111,24 +109,32 @@ Status read_equation_lines(std::istream& stream, bool is_regular, std::optional<
 
 Status read_equation_block(std::istream& stream, const ValueSet& values, int is_signed,
                            bool is_regular, std::optional<std::string>& equation) {
-    std::optional<std::string> text;
-    Status status = read_equation_lines(stream, is_regular, text);
+    std::string text;
+    bool present = false;
+    Status status = read_equation_lines(stream, is_regular, text, present);
     if (is_error(status)) return status;
     std::uint32_t scratch = 0;
-    if (text) status = evaluate_equation(values, *text, is_signed, scratch);
-    if (!is_error(status)) equation = std::move(text);
+    if (present) status = evaluate_equation(values, text, is_signed, scratch);
+    if (is_error(status)) return status;
+    if (present)
+        equation = std::move(text);
+    else
+        equation.reset();
     return status;
 }
 
 // The equation is compiled once, as it is set, and that program is what is
 // evaluated here: reading the text a second time would make the load of a
-// large product much slower.
+// large product much slower. The text is gathered in one buffer for the
+// whole load (most programs do not keep it), so that an item costs no
+// allocation but its program's.
 Status read_item_equation(std::istream& stream, const ValueSet& values, int is_signed,
                           bool is_regular, EquationText& equation) {
-    std::optional<std::string> text;
-    Status status = read_equation_lines(stream, is_regular, text);
+    thread_local std::string text;
+    bool present = false;
+    Status status = read_equation_lines(stream, is_regular, text, present);
     if (is_error(status)) return status;
-    EquationText compiled = std::move(text);
+    EquationText compiled = present ? EquationText(std::string_view(text)) : EquationText();
     std::uint32_t scratch = 0;
     if (compiled) status = evaluate_item_equation(values, compiled, is_signed, scratch);
     if (!is_error(status)) equation = std::move(compiled);

@@ -1,7 +1,11 @@
 #include "model/equation.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "model/equation_fast.hpp"
 #include "model/equation_literal.hpp"
@@ -29,19 +33,80 @@ struct Token {
     double number = 0;                             // kind literal
 };
 
-// Operators are neither names nor numbers, so testing them first gives the
-// answers of the text rules in both positions ("(" or a name, else a number,
-// for an operand; the operator table for an operator).
-Token classify(std::string_view text) {
+// Whether a token may be a general parameter name, by its first character:
+// the look-up of the name is left out for the others (numbers, mostly).
+bool may_start_name(char c) {
+    static const auto starts = [] {
+        std::array<bool, 256> table{};
+        for (int i = 0; i < GENERAL_PARAMETER_COUNT; ++i)
+            table[static_cast<unsigned char>(general_parameter_name(i)[0])] = true;
+        return table;
+    }();
+    return starts[static_cast<unsigned char>(c)];
+}
+
+// How a token is written against the plain form that spell_equation writes:
+// exactly (no own spelling), after leading zeros, or in its own spelling.
+struct Spelling {
+    std::string_view own;
+    std::size_t leading_zeros = 0;
+};
+
+// A whole number of up to 15 decimal digits: exact as a double, and written
+// plainly but for its leading zeros. Most literals of a product are, and
+// read so they need neither the general conversion nor a spelling to check.
+bool read_digits(std::string_view text, double& number, Spelling& spelling) {
+    if (text.size() > 15) return false;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    number = static_cast<double>(value);
+    const std::size_t zeros = text.find_first_not_of('0');
+    spelling.leading_zeros = zeros == std::string_view::npos ? text.size() - 1 : zeros;
+    return true;
+}
+
+// A token that is no operator, no name and no plain whole number.
+std::uint8_t other_token_code(std::string_view text, double& number, Spelling& spelling) {
+    if (!read_equation_literal(text, number)) {
+        spelling.own = text;
+        return EQ_OTHER_CODE;
+    }
+    if (spell_literal(number) != text) spelling.own = text;
+    return EQ_LITERAL_CODE;
+}
+
+// The code of a token (see equation_program.hpp), a literal's value in
+// `number`, and how the token is written in `spelling`. Operators are neither
+// names nor numbers, so testing them first gives the answers of the text
+// rules in both positions ("(" or a name, else a number, for an operand; the
+// operator table for an operator). Inlined: the compile runs it for every
+// token of a product, and as a call it made a large product's load a tenth
+// slower.
+[[gnu::always_inline]] inline std::uint8_t token_code(std::string_view text, double& number, Spelling& spelling) {
+    if (auto op = equation_operator(text))
+        return static_cast<std::uint8_t>(EQ_OPERATOR_CODE + static_cast<int>(*op));
+    if (may_start_name(text[0])) {
+        if (auto index = find_general_parameter(text)) return static_cast<std::uint8_t>(*index);
+    }
+    if (read_digits(text, number, spelling)) return EQ_LITERAL_CODE;
+    return other_token_code(text, number, spelling);
+}
+
+// The token a code stands for; `number` is a literal's value.
+Token token_of(int code, double number) {
     Token token;
-    if (auto op = equation_operator(text)) {
-        token.kind = TokenKind::op;
-        token.op = *op;
-    } else if (auto index = find_general_parameter(text)) {
+    if (code < EQ_OPERATOR_CODE) {
         token.kind = TokenKind::parameter;
-        token.parameter = *index;
-    } else if (read_equation_literal(text, token.number)) {
+        token.parameter = code;
+    } else if (code < EQ_LITERAL_CODE) {
+        token.kind = TokenKind::op;
+        token.op = static_cast<EquationOperator>(code - EQ_OPERATOR_CODE);
+    } else if (code == EQ_LITERAL_CODE) {
         token.kind = TokenKind::literal;
+        token.number = number;
     }
     return token;
 }
@@ -49,63 +114,58 @@ Token classify(std::string_view text) {
 // Tokens are maximal runs of characters other than the space (code 32).
 class TextCursor {
 public:
-    explicit TextCursor(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+    explicit TextCursor(std::string_view text) {
+        text = text.substr(0, text.find('\0'));
+        at_ = text.data();
+        end_ = at_ + text.size();
+    }
 
+    // The scan runs on locals: stores made between two calls (of token
+    // codes, say) could otherwise alias the cursor and reload it for every
+    // character.
     std::optional<std::string_view> next_text() {
-        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-        if (at_ == text_.size()) return std::nullopt;
-        std::size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != ' ') ++at_;
-        return text_.substr(start, at_ - start);
+        const char* at = at_;
+        const char* const end = end_;
+        while (at != end && *at == ' ') ++at;
+        const char* const start = at;
+        while (at != end && *at != ' ') ++at;
+        at_ = at;
+        if (at == start) return std::nullopt;
+        return std::string_view(start, static_cast<std::size_t>(at - start));
     }
 
     std::optional<Token> next() {
         auto text = next_text();
         if (!text) return std::nullopt;
-        return classify(*text);
+        double number = 0;
+        Spelling spelling;
+        const int code = token_code(*text, number, spelling);
+        return token_of(code, number);
     }
 
 private:
-    std::string_view text_;
-    std::size_t at_ = 0;
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
 };
 
-// Walks a compiled program; the literals are taken in token order.
+// Walks a program in the token form; the literals are taken in token order.
 class ProgramCursor {
 public:
-    explicit ProgramCursor(const EquationProgram& program) : program_(program) {}
+    ProgramCursor(std::span<const std::uint8_t> codes, std::span<const double> literals)
+        : codes_(codes), literals_(literals) {}
 
     std::optional<Token> next() {
-        if (at_ == program_.codes.size()) return std::nullopt;
-        int code = program_.codes[at_++];
-        Token token;
-        if (code < EQ_OPERATOR_CODE) {
-            token.kind = TokenKind::parameter;
-            token.parameter = code;
-        } else if (code < EQ_LITERAL_CODE) {
-            token.kind = TokenKind::op;
-            token.op = static_cast<EquationOperator>(code - EQ_OPERATOR_CODE);
-        } else if (code == EQ_LITERAL_CODE) {
-            token.kind = TokenKind::literal;
-            token.number = program_.literals[literal_at_++];
-        }
-        return token;
+        if (at_ == codes_.size()) return std::nullopt;
+        const int code = codes_[at_++];
+        return token_of(code, code == EQ_LITERAL_CODE ? literals_[literal_at_++] : 0.0);
     }
 
 private:
-    const EquationProgram& program_;
+    std::span<const std::uint8_t> codes_;
+    std::span<const double> literals_;
     std::size_t at_ = 0;
     std::size_t literal_at_ = 0;
 };
-
-std::uint8_t token_code(const Token& token, EquationProgram& program) {
-    switch (token.kind) {
-        case TokenKind::parameter: return static_cast<std::uint8_t>(token.parameter);
-        case TokenKind::op: return static_cast<std::uint8_t>(EQ_OPERATOR_CODE + static_cast<int>(token.op));
-        case TokenKind::literal: program.literals.push_back(token.number); return EQ_LITERAL_CODE;
-        default: return EQ_OTHER_CODE;
-    }
-}
 
 bool is_operator(const std::optional<Token>& token, EquationOperator op) {
     return token && token->kind == TokenKind::op && token->op == op;
@@ -248,11 +308,14 @@ Status evaluate(Evaluation<Cursor>& evaluation, Status heading, int is_signed,
     return finish(level, is_signed, destination);
 }
 
-// Whether spell_equation writes the token as it stands in the text.
-bool written_plainly(const Token& token, std::string_view text) {
-    if (token.kind == TokenKind::literal) return spell_literal(token.number) == text;
-    return token.kind != TokenKind::other;
-}
+// The lists one compile works in, kept from one compile to the next so that
+// a compile allocates only the block of its program.
+struct CompileLists {
+    EquationTokens tokens;
+    std::vector<std::uint8_t> steps;
+    std::vector<double> step_literals;
+    std::string respellings;
+};
 
 }  // namespace
 
@@ -263,45 +326,53 @@ Status evaluate_equation(const ValueSet& values, std::string_view text, int is_s
     return evaluate(evaluation, heading, is_signed, destination);
 }
 
-std::shared_ptr<const EquationProgram> compile_equation(std::string_view text) {
+EquationProgram::Pointer compile_equation(std::string_view text) {
+    if (text.size() > UINT32_MAX) return nullptr;
     TextCursor cursor(text);
     if (check_heading(cursor) != 0) return nullptr;
-    auto program = std::make_shared<EquationProgram>();
+    thread_local CompileLists lists;
+    std::vector<std::uint8_t>& codes = lists.tokens.codes;
+    codes.resize(text.size() / 2 + 1);  // room for every token: each is followed by a blank or the end
+    std::uint8_t* code = codes.data();
+    lists.tokens.literals.clear();
+    lists.respellings.clear();
     constexpr std::string_view heading = "value =";
-    RespellingWriter respellings(program->respellings);
+    RespellingWriter respellings(lists.respellings);
     std::size_t previous_end = heading.size();
     while (auto token_text = cursor.next_text()) {
-        Token token = classify(*token_text);
+        Spelling spelling;
+        double number = 0;
+        *code = token_code(*token_text, number, spelling);
+        if (*code++ == EQ_LITERAL_CODE) lists.tokens.literals.push_back(number);
         auto at = static_cast<std::size_t>(token_text->data() - text.data());
-        respellings.token(at - previous_end, *token_text, written_plainly(token, *token_text));
+        respellings.token(at - previous_end, spelling.own, spelling.leading_zeros);
         previous_end = at + token_text->size();
-        program->codes.push_back(token_code(token, *program));
     }
+    codes.resize(static_cast<std::size_t>(code - codes.data()));
     respellings.end(text.size() - previous_end);
-    convert_to_steps(*program);
-    program->codes.shrink_to_fit();
-    program->literals.shrink_to_fit();
-    program->respellings.shrink_to_fit();
-    program->spelled_back =
+    const bool spelled_back =
         text.substr(0, heading.size()) == heading && text.find('\0') == std::string_view::npos;
-    return program;
+    if (convert_to_steps(lists.tokens, lists.steps, lists.step_literals))
+        return EquationProgram::make(true, spelled_back, lists.step_literals, lists.steps, lists.respellings);
+    return EquationProgram::make(false, spelled_back, lists.tokens.literals, codes, lists.respellings);
 }
 
 // A program in the step form runs on the fast path; the general evaluator
 // gives the malformed ones, and any operator failure, their exact status.
 Status evaluate_program(const ValueSet& values, const EquationProgram& program, int is_signed,
                         std::uint32_t& destination) {
-    auto evaluate_tokens = [&](const EquationProgram& tokens) {
-        Evaluation<ProgramCursor> evaluation{values, ProgramCursor(tokens)};
+    auto evaluate_tokens = [&](std::span<const std::uint8_t> codes, std::span<const double> literals) {
+        Evaluation<ProgramCursor> evaluation{values, ProgramCursor(codes, literals)};
         return evaluate(evaluation, 0, is_signed, destination);
     };
-    if (program.steps.empty()) return evaluate_tokens(program);
+    if (!program.in_step_form()) return evaluate_tokens(program.codes(), program.literals());
     Level level;
     if (run_steps(values, program, level.accumulator)) {
         level.status = FINISHED;
         return finish(level, is_signed, destination);
     }
-    return evaluate_tokens(token_form(program));
+    const EquationTokens tokens = token_form(program);
+    return evaluate_tokens(tokens.codes, tokens.literals);
 }
 
 Status evaluate_item_equation(const ValueSet& values, const EquationText& equation, int is_signed,

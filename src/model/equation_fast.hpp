@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/equation_program.hpp"
@@ -15,15 +16,22 @@ namespace grabtune {
 // form, whose evaluator allows EQ_MAX_GROUP_DEPTH.
 inline constexpr int EQ_FAST_DEPTH = 64;
 
-// Turns a program in the token form into the step form when its tokens form
-// one complete expression: an operand (a parameter, a literal or a group),
-// then pairs of an applicable operator and an operand; groups closed and
-// nested at most EQ_FAST_DEPTH deep. Any other program is left as it is.
-void convert_to_steps(EquationProgram& program);
+// A program in the token form, as lists.
+struct EquationTokens {
+    std::vector<std::uint8_t> codes;
+    std::vector<double> literals;  // in token order
+};
 
-// The token form of a program in the step form (the same program in the
-// token form otherwise), for the general evaluator and the spelling.
-EquationProgram token_form(const EquationProgram& program);
+// The steps of a token list when its tokens form one complete expression:
+// an operand (a parameter, a literal or a group), then pairs of an
+// applicable operator and an operand; groups closed and nested at most
+// EQ_FAST_DEPTH deep. False for any other list, `steps` and `literals` then
+// unspecified.
+bool convert_to_steps(const EquationTokens& tokens, std::vector<std::uint8_t>& steps,
+                      std::vector<double>& literals);
+
+// The token form of a program, for the general evaluator and the spelling.
+EquationTokens token_form(const EquationProgram& program);
 
 // Runs a program in the step form to its end and leaves the final
 // accumulator in `result`; false, with `result` untouched, when an operator

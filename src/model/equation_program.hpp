@@ -1,14 +1,13 @@
-// An equation compiled once into a compact token program, so that a
-// computation runs it without re-reading the text (token splitting, name
-// look-ups and number conversions are done by the compile).
+// An equation compiled once into a compact program, so that a computation
+// runs it without re-reading the text (token splitting, name look-ups and
+// number conversions are done by the compile).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/general_parameters.hpp"
 #include "model/status.hpp"
@@ -30,28 +29,62 @@ static_assert(EQ_OTHER_CODE <= 255, "token codes are one byte");
 // token, as above, and serves every text. A well-formed text (operands and
 // operators where they belong, groups closed, nested no deeper than the fast
 // evaluator's stack, so that only an operator can fail while it runs) is
-// held as steps instead: each step one byte naming an operator and the kind
-// of its operand, the operand's byte after it where it has one (see
-// equation_fast.cpp). Steps are what a computation runs; they take about the
-// room of the tokens and keep small whole numbers in place of literals.
-struct EquationProgram {
-    std::vector<std::uint8_t> codes;  // token form; empty in the step form
-    std::vector<double> literals;     // in token (or step) order
-    std::vector<std::uint8_t> steps;  // step form; empty in the token form
+// held as steps instead: mostly one byte naming an operator and the kind of
+// its operand, the operand's byte after it (see equation_fast.cpp). Steps are
+// what a computation runs; they take less room than the tokens and keep
+// small whole numbers in place of literals.
+//
+// A large product holds thousands of programs for the whole run, so each is
+// one block of memory: this header, then its literals, its codes or steps,
+// and its respellings. Blocks are made by compile_equation and never change.
+class alignas(double) EquationProgram {
+public:
+    struct Deleter {
+        void operator()(const EquationProgram* program) const;
+    };
+    using Pointer = std::unique_ptr<const EquationProgram, Deleter>;
+
+    // A block holding copies of the parts.
+    static Pointer make(bool step_form, bool spelled_back, std::span<const double> literals,
+                        std::span<const std::uint8_t> codes, std::string_view respellings);
+    Pointer copy() const;
+
+    bool in_step_form() const { return step_form_; }
+    // spell_equation gives back the text exactly: it begins with "value ="
+    // as written and holds no NUL. Such a text need not be kept beside its
+    // program.
+    bool spelled_back() const { return spelled_back_; }
+    // In token (or step) order.
+    std::span<const double> literals() const {
+        return {reinterpret_cast<const double*>(this + 1), literal_count_};
+    }
+    // The token codes, or the steps in the step form.
+    std::span<const std::uint8_t> codes() const {
+        return {reinterpret_cast<const std::uint8_t*>(literals().data() + literal_count_), code_count_};
+    }
     // Where the text departs from the plain form spell_equation writes (one
     // blank before each token, numbers written as spell_literal does): for
     // each token that does, its blanks and its own spelling; then the blanks
     // after the last token. See equation_spelling.cpp for the layout.
-    std::string respellings;
-    // spell_equation gives back the text exactly: it begins with "value ="
-    // as written and holds no NUL. Such a text need not be kept beside its
-    // program.
-    bool spelled_back = false;
+    std::string_view respellings() const {
+        return {reinterpret_cast<const char*>(codes().data() + code_count_), respelling_size_};
+    }
+
+private:
+    EquationProgram() = default;
+    std::size_t block_size() const;
+
+    std::uint32_t literal_count_ = 0;
+    std::uint32_t code_count_ = 0;
+    std::uint32_t respelling_size_ = 0;
+    bool step_form_ = false;
+    bool spelled_back_ = false;
 };
 
 // None when the text does not begin with "value =": such a text fails at once
-// and is left to the text evaluator, which gives its status.
-std::shared_ptr<const EquationProgram> compile_equation(std::string_view text);
+// and is left to the text evaluator, which gives its status. None too for a
+// text of 4 GiB or more, which the evaluator reads the same way.
+EquationProgram::Pointer compile_equation(std::string_view text);
 
 // Same status, result and destination rule as evaluate_equation on the text
 // the program was compiled from.

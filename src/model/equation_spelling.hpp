@@ -13,11 +13,18 @@ class RespellingWriter {
 public:
     explicit RespellingWriter(std::string& records) : records_(records) {}
 
-    // `plain` when spell_equation would write the token as `spelling`.
-    void token(std::size_t blanks_before, std::string_view spelling, bool plain);
+    // `own` is the token's spelling when spell_equation would not write it
+    // so, and empty when it would, after `leading_zeros` zeros (a number
+    // widened with them).
+    void token(std::size_t blanks_before, std::string_view own, std::size_t leading_zeros = 0) {
+        if (blanks_before != 1 || !own.empty() || leading_zeros != 0) note(blanks_before, own, leading_zeros);
+        ++tokens_;
+    }
     void end(std::size_t blanks_after);
 
 private:
+    void note(std::size_t blanks_before, std::string_view own, std::size_t leading_zeros);
+
     std::string& records_;
     std::size_t tokens_ = 0;        // tokens seen
     std::size_t next_unnoted_ = 0;  // first token after the last record

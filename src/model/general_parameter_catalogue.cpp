@@ -1,6 +1,7 @@
 #include "model/general_parameters.hpp"
 
 #include <array>
+#include <cstring>
 
 namespace grabtune {
 
@@ -20,7 +21,8 @@ constexpr CatalogueEntry catalogue[GENERAL_PARAMETER_COUNT] = {
 // An open-addressing table of the catalogue names: a product's equations
 // name parameters millions of times, and a general-purpose hash map costs a
 // hash of the whole token and a node per look-up. Names differ mostly in
-// their length and their last characters, which is what the hash mixes.
+// their length and their first and last characters, which is what the hash
+// mixes, eight characters at a time.
 class NameIndex {
 public:
     NameIndex() {
@@ -49,13 +51,20 @@ private:
     static constexpr std::size_t SLOTS = 1024;  // a power of two, well above the names
     static constexpr std::int16_t EMPTY = -1;
 
+    // The first and the last eight characters (overlapping in a shorter
+    // name; a name under eight characters is taken whole).
     static std::size_t hash(std::string_view name) {
-        std::uint32_t h = static_cast<std::uint32_t>(name.size()) * 0x9E3779B1u;
-        std::size_t from = name.size() > 8 ? name.size() - 8 : 0;
-        for (std::size_t i = from; i < name.size(); ++i)
-            h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
-        h ^= static_cast<unsigned char>(name[0]) * 0x85EBCA6Bu;
-        return (h ^ (h >> 15)) % SLOTS;
+        std::uint64_t head = 0, tail = 0;
+        if (name.size() >= 8) {
+            std::memcpy(&head, name.data(), 8);
+            std::memcpy(&tail, name.data() + name.size() - 8, 8);
+        } else {
+            for (char c : name) head = (head << 8) | static_cast<unsigned char>(c);
+        }
+        std::uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ name.size();
+        h ^= h >> 31;
+        h *= 0x94D049BB133111EBu;
+        return static_cast<std::size_t>(h >> 40) % SLOTS;
     }
 
     std::array<std::string_view, GENERAL_PARAMETER_COUNT> names_;

@@ -5,15 +5,28 @@
 
 namespace grabtune {
 
-// A text that must be kept is kept at its exact size: a large product holds
-// megabytes of it.
-void EquationText::assign(std::optional<std::string> text) {
-    text_ = std::move(text);
-    program_ = text_ ? compile_equation(*text_) : nullptr;
-    if (program_ && program_->spelled_back)
-        text_.reset();
-    else if (text_)
-        text_->shrink_to_fit();
+void EquationText::ProgramDeleter::operator()(const EquationProgram* program) const {
+    EquationProgram::Deleter()(program);
+}
+
+EquationText::~EquationText() = default;
+
+void EquationText::assign(std::string_view text) {
+    program_.reset(compile_equation(text).release());
+    text_.reset();
+    if (!program_ || !program_->spelled_back()) text_ = std::make_unique<const std::string>(text);
+}
+
+EquationText& EquationText::operator=(const EquationText& other) {
+    if (this == &other) return *this;
+    text_.reset(other.text_ ? new std::string(*other.text_) : nullptr);
+    program_.reset(other.program_ ? other.program_->copy().release() : nullptr);
+    return *this;
+}
+
+void EquationText::reset() {
+    text_.reset();
+    program_.reset();
 }
 
 std::string EquationText::value() const { return text_ ? *text_ : spell_equation(*program_); }
@@ -23,17 +36,62 @@ std::optional<std::string> EquationText::text() const {
     return value();
 }
 
-std::string ValueLabels::operator[](std::size_t value) const {
-    if (value >= texts_.size()) return {};
-    static const char digits[] = "0123456789abcdef";
-    return std::string(7, ' ') + digits[value] + "H  " + texts_[value];
+namespace {
+
+// The text of label `value` in a packed block: its length byte, then its
+// characters.
+const char* packed_label(const char* packed, std::size_t value, std::size_t& length) {
+    const char* at = packed + 1;
+    for (std::size_t k = 0; k < value; ++k) at += 1 + static_cast<unsigned char>(*at);
+    length = static_cast<unsigned char>(*at);
+    return at + 1;
 }
 
-void ValueLabels::assign(std::vector<std::string> texts) {
-    if (texts.size() > MAX_LABELS) texts.resize(MAX_LABELS);
-    for (std::string& text : texts) text.shrink_to_fit();
-    texts.shrink_to_fit();
-    texts_ = std::move(texts);
+}  // namespace
+
+std::size_t ValueLabels::packed_size() const {
+    if (!packed_) return 0;
+    std::size_t length = 0;
+    const char* last = packed_label(packed_.get(), static_cast<unsigned char>(packed_[0]) - 1, length);
+    return static_cast<std::size_t>(last + length - packed_.get());
+}
+
+ValueLabels& ValueLabels::operator=(const ValueLabels& other) {
+    if (this == &other) return *this;
+    packed_.reset();
+    if (const std::size_t size = other.packed_size()) {
+        packed_ = std::make_unique_for_overwrite<char[]>(size);
+        std::copy(other.packed_.get(), other.packed_.get() + size, packed_.get());
+    }
+    return *this;
+}
+
+std::string ValueLabels::operator[](std::size_t value) const {
+    if (!packed_ || value >= static_cast<unsigned char>(packed_[0])) return {};
+    static const char digits[] = "0123456789abcdef";
+    std::size_t length = 0;
+    const char* text = packed_label(packed_.get(), value, length);
+    std::string entry(7, ' ');
+    entry += digits[value];
+    entry += "H  ";
+    entry.append(text, length);
+    return entry;
+}
+
+void ValueLabels::assign(const std::vector<std::string>& texts) {
+    packed_.reset();
+    const std::size_t count = std::min<std::size_t>(texts.size(), MAX_LABELS);
+    if (count == 0) return;
+    auto length_of = [&](std::size_t k) { return std::min(texts[k].size(), MAX_LABEL_TEXT); };
+    std::size_t size = 1;
+    for (std::size_t k = 0; k < count; ++k) size += 1 + length_of(k);
+    packed_ = std::make_unique_for_overwrite<char[]>(size);
+    char* at = packed_.get();
+    *at++ = static_cast<char>(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        *at++ = static_cast<char>(length_of(k));
+        at = std::copy_n(texts[k].begin(), length_of(k), at);
+    }
 }
 
 int line_number = 0;

@@ -3,10 +3,12 @@
 // description, and the DCF state.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/general_parameters.hpp"
@@ -17,50 +19,73 @@ namespace grabtune {
 inline constexpr int MAX_REGISTERS = 200;
 inline constexpr int MAX_FIELDS = 32;
 inline constexpr int MAX_LABELS = 16;
+inline constexpr std::size_t MAX_LABEL_TEXT = 255;
 
 // Labels of an item's values, given out ready for a choice list: 7 blanks,
 // the value as one lower-case hex digit, "H", 2 blanks, the label text.
 // Only the texts are kept (a large product has thousands of labelled items),
-// for the values 0 up to their count; the others have none.
+// for the values 0 up to their count; the others have none. They are packed
+// in one block, each text after its length byte: an unlabelled item holds no
+// memory beyond the pointer, and a text is cut at MAX_LABEL_TEXT characters
+// (a product file's labels hold at most 19).
 class ValueLabels {
 public:
     ValueLabels() = default;
-    explicit ValueLabels(std::vector<std::string> texts) { assign(std::move(texts)); }
+    explicit ValueLabels(const std::vector<std::string>& texts) { assign(texts); }
+    ValueLabels(const ValueLabels& other) { *this = other; }
+    ValueLabels& operator=(const ValueLabels& other);
+    ValueLabels(ValueLabels&&) = default;
+    ValueLabels& operator=(ValueLabels&&) = default;
 
     // The entry of `value`; empty when it has no label.
     std::string operator[](std::size_t value) const;
     // Label texts of the values 0, 1, ... in order; at most MAX_LABELS.
-    void assign(std::vector<std::string> texts);
+    void assign(const std::vector<std::string>& texts);
 
-    friend bool operator==(const ValueLabels&, const ValueLabels&) = default;
+    friend bool operator==(const ValueLabels& a, const ValueLabels& b) {
+        return a.packed_size() == b.packed_size() &&
+               std::equal(a.packed_.get(), a.packed_.get() + a.packed_size(), b.packed_.get());
+    }
 
 private:
-    std::vector<std::string> texts_;
+    std::size_t packed_size() const;
+
+    // The count, then each text's length and characters; none without labels.
+    std::unique_ptr<char[]> packed_;
 };
 
-struct EquationProgram;
+class EquationProgram;
 
 // A register's or field's equation text, read like std::optional<std::string>,
 // with the program compiled from it whenever the text is set, so that a
 // computation need not read the text again. A text its program spells back
 // exactly (single blanks, numbers written plainly: what product files
 // mostly hold) is not kept beside the program but written again when asked
-// for. The text is only changed through assignment, which keeps the two in step.
+// for. The text is only changed through assignment, which keeps the two in
+// step. A copy holds a copy of the program.
 class EquationText {
 public:
     EquationText() = default;
     EquationText(std::nullopt_t) {}
-    EquationText(const char* text) { assign(std::string(text)); }
-    EquationText(std::string text) { assign(std::move(text)); }
-    EquationText(std::optional<std::string> text) { assign(std::move(text)); }
+    EquationText(const char* text) { assign(text); }
+    EquationText(const std::string& text) { assign(text); }
+    EquationText(const std::optional<std::string>& text) {
+        if (text) assign(*text);
+    }
+    explicit EquationText(std::string_view text) { assign(text); }
+    EquationText(const EquationText& other) { *this = other; }
+    EquationText& operator=(const EquationText& other);
+    EquationText(EquationText&&) = default;
+    EquationText& operator=(EquationText&&) = default;
+    ~EquationText();
 
     explicit operator bool() const { return has_value(); }
-    bool has_value() const { return text_.has_value() || program_ != nullptr; }
+    bool has_value() const { return text_ != nullptr || program_ != nullptr; }
     // Precondition: has_value().
     std::string operator*() const { return value(); }
     std::string value() const;
     std::optional<std::string> text() const;
-    void reset() { text_.reset(), program_.reset(); }
+    void reset();
     // None when the text fails at its first tokens; see compile_equation.
     const EquationProgram* program() const { return program_.get(); }
 
@@ -71,10 +96,13 @@ public:
     friend bool operator==(const EquationText& a, std::nullopt_t) { return !a.has_value(); }
 
 private:
-    void assign(std::optional<std::string> text);
+    void assign(std::string_view text);
 
-    std::optional<std::string> text_;                  // none when the program spells it back
-    std::shared_ptr<const EquationProgram> program_;  // shared by copies; never changed
+    struct ProgramDeleter {
+        void operator()(const EquationProgram* program) const;
+    };
+    std::unique_ptr<const std::string> text_;  // none when the program spells it back
+    std::unique_ptr<const EquationProgram, ProgramDeleter> program_;
 };
 
 struct RegisterField {

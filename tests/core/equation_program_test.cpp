@@ -39,6 +39,11 @@ TEST(EquationProgram, GivesTheStatusAndResultOfTheText) {
         "value = 4 - ( 9 / ( VDT_HTOTAL - 910 ) - 1 )",
         // Literals a step holds in its byte, and those it cannot.
         "value = 0 + 255 - 256 + 3.5 * -0 + 0.5", "value = 1 / -0", "value = 300 & 0x1FF",
+        // Groups opened with each kind of first operand, or with a group, and
+        // closed together; a negative zero that opens a group.
+        "value = ( VDT_HTOTAL * 2 ) - ( 7 | 8 ) + ( 2.5 * ( 256 - 1 ) ) / ( ( ( 3 ) ) )",
+        "value = 1 / ( -0 ) + 1", "value = ( ( -0 ) ) * -1", "value = ( ( 1 / 0 ) ) + 1",
+        "value = ( VDT_VTOTAL | ( ( ( 1e999 & 1 ) ) ) )",
     };
     for (const char* text : cases) {
         for (int is_signed : {0, 1}) {
@@ -63,7 +68,7 @@ TEST(EquationProgram, DeepGroupsGiveTheStatusOfTheText) {
         for (int i = 0; i < depth; ++i) text += " + ( 2";
         for (int i = 0; i < depth; ++i) text += " )";
         auto program = compile_equation(text);
-        EXPECT_EQ(program->steps.empty(), depth > EQ_FAST_DEPTH);  // run on the fast path
+        EXPECT_EQ(!program->in_step_form(), depth > EQ_FAST_DEPTH);  // run on the fast path
         std::uint32_t from_text = 0, from_program = 0;
         Status text_status = evaluate_equation(values, text, 0, from_text);
         EXPECT_EQ(evaluate_program(values, *program, 0, from_program), text_status);
@@ -107,6 +112,7 @@ TEST(EquationText, GivesBackTheTextItWasSet) {
         {"value = 100000 | 9007199254740993", false},
         {"value =  VDT_HTOTAL   +  1  ", false},    // blanks written back from records
         {"value = 0003 + 0x10 - .5 * 5. + 1e3", false},  // spellings of literals
+        {"value = 00 + 000 + 0 + 0000000000000000007 - -007 + +7", false},  // widened with zeros
         {"value = 1 ? 2 )( vdt_htotal", false},     // tokens that are no operand or operator
         {"value = 1\t+ 2", false},
         {" value = 1", true},  // the heading as written is not recorded
@@ -121,8 +127,8 @@ TEST(EquationText, GivesBackTheTextItWasSet) {
         EquationText equation = text;
         EXPECT_EQ(equation.value(), text);
         const EquationProgram* program = equation.program();
-        EXPECT_EQ(program == nullptr || !program->spelled_back, row.kept);
-        if (program && program->spelled_back) {
+        EXPECT_EQ(program == nullptr || !program->spelled_back(), row.kept);
+        if (program && program->spelled_back()) {
             EXPECT_EQ(spell_equation(*program), text);
         }
     }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "model/capability_options.hpp"
 #include "model/product_model.hpp"
 
@@ -155,6 +159,46 @@ TEST(ProductModel, LimitToWidth) {
         Status status = limit_to_width(value, c.width, c.is_signed, c.flag_overflow);
         EXPECT_EQ(value, c.expected) << c.value << " width " << c.width << " signed " << c.is_signed;
         EXPECT_EQ(status, c.status) << c.value << " width " << c.width << " signed " << c.is_signed;
+    }
+}
+
+// Labels are packed in one block: every text comes back whole up to its
+// limit, also an empty one, copies are independent, and equal labels compare
+// equal.
+TEST(ProductModel, ValueLabelsKeepTheirTextsInCopies) {
+    const std::string long_text(MAX_LABEL_TEXT, 'x');
+    ValueLabels labels(std::vector<std::string>{"off", "", long_text, long_text + "y"});
+    EXPECT_EQ(labels[0], "       0H  off");
+    EXPECT_EQ(labels[1], "       1H  ");  // an empty text is still a label
+    EXPECT_EQ(labels[2], "       2H  " + long_text);
+    EXPECT_EQ(labels[3], "       3H  " + long_text);  // cut at the limit
+    EXPECT_EQ(labels[4], "");
+    labels.assign({"off", "", long_text});
+    ValueLabels copy = labels;
+    labels.assign({"on"});
+    EXPECT_EQ(copy[2], "       2H  " + long_text);
+    EXPECT_EQ(labels[0], "       0H  on");
+    EXPECT_EQ(labels[1], "");
+    EXPECT_EQ(copy, ValueLabels(std::vector<std::string>{"off", "", long_text}));
+    EXPECT_FALSE(copy == labels);
+    EXPECT_FALSE(ValueLabels(std::vector<std::string>{"a", "b"}) == ValueLabels(std::vector<std::string>{"ab"}));
+    EXPECT_EQ(ValueLabels(std::vector<std::string>(20, "x"))[16], "");  // at most 16
+    EXPECT_EQ(ValueLabels(std::vector<std::string>{}), ValueLabels{});
+}
+
+// A copy of an equation holds its own program and text: both the texts the
+// program writes back and those kept beside it.
+TEST(ProductModel, EquationTextCopiesAreIndependent) {
+    for (const char* text : {"value = VDT_HTOTAL + 0007", "value  = 1", "value 5"}) {
+        SCOPED_TRACE(text);
+        auto original = std::make_unique<EquationText>(text);
+        EquationText copy = *original;
+        EquationText assigned;
+        assigned = *original;
+        original.reset();
+        EXPECT_EQ(copy, text);
+        EXPECT_EQ(assigned, text);
+        EXPECT_EQ(copy.program() == nullptr, std::string_view(text) == "value 5");
     }
 }
 

@@ -382,5 +382,20 @@ TEST_F(DcftoolPicture, ADcfThatCannotBeLoadedGivesNoPicture) {
     EXPECT_FALSE(dir.exists("pic.svg"));
 }
 
+// dcftool leaves the picture to the drawing program beside it (installed: in
+// libexec); a dcftool without one says where it looked, draws nothing, and
+// runs its other commands all the same.
+TEST_F(DcftoolPicture, ADcftoolWithoutItsDrawingProgramSaysSo) {
+    fs::create_directory(dir.file("bin"));
+    const std::string lonely = dir.file("bin/dcftool");
+    fs::copy_file(kDcftool, lonely);
+    RunResult r = run_program({.argv = {lonely, "picture", kMono, "-", "-o", dir.file("pic.svg")}});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "dcftool: " + dir.file("bin/dcftool-picture") + ": No such file or directory\n");
+    EXPECT_FALSE(dir.exists("pic.svg"));
+    r = run_program({.argv = {lonely, "info", kMono}});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+}
+
 }  // namespace
 }  // namespace grabtune::harness

@@ -51,6 +51,7 @@ std::set<std::string> expected_files() {
     std::set<std::string> files = {"bin/grabtune",
                                    "bin/dcftool",
                                    "bin/snapimg.exe",
+                                   "libexec/grabtune/dcftool-picture",
                                    "share/man/man1/grabtune.1.gz",
                                    "share/man/man1/dcftool.1.gz",
                                    "share/man/man1/snapimg.exe.1.gz",
@@ -60,6 +61,8 @@ std::set<std::string> expected_files() {
                                    "share/bash-completion/completions/grabtune",
                                    "share/bash-completion/completions/dcftool"};
     for (const std::string& name : shipped_data_files()) files.insert("share/grabtune/" + name);
+    // The lintian override of the static dcftool, when it is one.
+    if (GRABTUNE_DCFTOOL_STATIC) files.insert("share/lintian/overrides/grabtune");
     return files;
 }
 
@@ -135,6 +138,11 @@ TEST_F(Installed, DcftoolAndSnapimgWorkOnTheInstalledFiles) {
     r = run_program({.argv = {bin("dcftool"), "load", shared("kestrel_m.inf"), shared("kestrel_m_ccir.dcf")}});
     EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
     EXPECT_TRUE(r.out.starts_with("description_has_errors = 0\n")) << r.out;
+    // The picture is drawn by the installed drawing program.
+    r = run_program({.argv = {bin("dcftool"), "picture", shared("kestrel_m.inf"), shared("kestrel_m_ccir.dcf"), "-o",
+                              root.file("cam.png")}});
+    EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+    EXPECT_TRUE(root.exists("cam.png"));
     // The grab program finds the product of a DCF through the installed list.
     ASSERT_TRUE(root.write_file("cam.dcf", root.read_file("prefix/share/grabtune/kestrel_m_ccir.dcf")));
     r = run_program({.argv = {bin("snapimg.exe"), root.file("cam.dcf")}, .cwd = root.path()});
