@@ -13,6 +13,11 @@ EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
 
 ValueSet& EditorSession::values() { return depth() <= 1 ? editor_copy : form_copy; }
 
+const ValueSet* EditorSession::open_values() const {
+    if (!is_open()) return nullptr;
+    return depth() <= 1 ? &editor_copy : &form_copy;
+}
+
 int EditorSession::find_item(std::string_view name) const {
     const std::vector<ItemSpec>& items = form().items;
     for (std::size_t i = 0; i < items.size(); ++i)

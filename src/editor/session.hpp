@@ -90,6 +90,11 @@ public:
     // The value set the open form works on: the summary's editor copy, a
     // sub-form's form copy.
     ValueSet& values();
+    // The values the open forms hold, unchecked, as accepting each of them
+    // now would put them into the description; none while the editor is
+    // closed. Read when the program ends with the editor open, so that a
+    // closed terminal loses nothing typed.
+    const ValueSet* open_values() const;
 
     // What a user does on the open form. An operation that moves the cursor
     // to another item first checks the changed field it leaves, as the

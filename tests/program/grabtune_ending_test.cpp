@@ -273,6 +273,28 @@ INSTANTIATE_TEST_SUITE_P(Places, TerminalClosed,
                                     (std::get<1>(info.param) ? "_LeadingTheSession" : "_UnderAShell");
                          });
 
+// What the user typed into a form still open is kept too, as the user left
+// it: the summary's camera type typed, never accepted.
+TEST(GrabtuneEnding, ASignalWithAFormOpenKeepsWhatWasTypedInIt) {
+    EndingDir d;
+    const std::string folder = d.dir.file(".local/state/grabtune");
+    {
+        TerminalSession term(d.options());
+        ASSERT_TRUE(start_to_menu(term, CX));
+        term.send_text(CAMERA_KEY);
+        ASSERT_TRUE(term.wait_for_text(SUMMARY_TITLE));
+        term.send_text("LINE SCAN");
+        term.send_key(Key::Tab);
+        ASSERT_TRUE(term.wait_for_text("line scan"));
+        kill(term.pid(), SIGTERM);
+        ASSERT_EQ(term.wait_for_exit(ENDING_TIME_WITH_WORK), 128 + SIGTERM);
+    }
+    const std::vector<std::string> dcfs = dcfs_in(folder);
+    ASSERT_EQ(dcfs.size(), 1u);
+    const RunResult shown = dcftool(d, "show", dcfs[0]);
+    EXPECT_NE(shown.out.find("\nCT_AS 0\nCT_LS 1\n"), std::string::npos) << shown.out;
+}
+
 TEST(GrabtuneEnding, ATerminalClosedAfterAChangeKeepsTheDescription) {
     EndingDir d;
     SessionOptions options = d.options();

@@ -7,6 +7,7 @@
 
 #include "shell/screens/edgp_message.hpp"
 #include "shell/screens/guarded.hpp"
+#include "shell/screens/interrupted_run.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/screens/validation_report.hpp"
 #include "shell/shell_state.hpp"
@@ -303,8 +304,10 @@ bool run_editor_form(EditorSession& session) {
 
 int edit_gen_parm(ui::Menu&) {
     EditorSession& session = terminal_editor_session();
+    keep_open_form_values([&session] { return session.open_values(); });
     session.open_summary();
     run_editor_form(session);
+    keep_open_form_values({});
     return 0;
 }
 

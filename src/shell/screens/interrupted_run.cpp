@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/product_model.hpp"
 #include "shell/recovery.hpp"
 #include "shell/screens/messages.hpp"
 #include "shell/shell_state.hpp"
@@ -21,11 +23,27 @@ constexpr const char* NOTICE_START = "Interrupted run saved as ";
 
 std::string state_directory() { return recovery_directory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
+OpenFormValues open_form_values;
+
+bool same_values(const ValueSet& a, const ValueSet& b) {
+    for (std::size_t index = 0; index < a.size(); ++index)
+        if (a[index].value != b[index].value) return false;
+    return true;
+}
+
 std::vector<std::string> keep_unsaved_changes() {
-    const ProductModel& model = product_model();
-    if (!has_unsaved_changes(model)) return {};
+    ProductModel& model = product_model();
+    const ValueSet* open = open_form_values ? open_form_values() : nullptr;
+    const bool typed = open != nullptr && !same_values(*open, model.general_parameters);
+    if (!typed && !has_unsaved_changes(model)) return {};
+    // The open forms' values go into the file, not into the description.
+    const ValueSet described = model.general_parameters;
+    if (typed)
+        for (std::size_t index = 0; index < described.size(); ++index)
+            model.general_parameters[index].value = (*open)[index].value;
     std::string path;
     const Status status = save_recovery_dcf(model, state_directory(), std::time(nullptr), path);
+    model.general_parameters = described;
     if (is_error(status))
         return {" The unsaved camera description could not be kept (status = " + format_status(status) + ")."};
     return {" The unsaved camera description was kept in " + ui::visible_text(path)};
@@ -54,6 +72,8 @@ void keep_unsaved_changes_on_ending() {
 }
 
 void stop_keeping_unsaved_changes() { ui::set_ending_hook({}); }
+
+void keep_open_form_values(OpenFormValues source) { open_form_values = std::move(source); }
 
 void announce_interrupted_run(ui::Menu& menu) {
     const std::string path = take_recovery_notice(state_directory());

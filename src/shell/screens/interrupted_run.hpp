@@ -2,6 +2,10 @@
 // an ending session does with unsaved changes, and the next start's notice.
 #pragma once
 
+#include <functional>
+
+#include "model/general_parameters.hpp"
+
 namespace grabtune {
 
 namespace ui {
@@ -15,6 +19,13 @@ struct Menu;
 // stop_keeping_unsaved_changes(): a quit keeps nothing.
 void keep_unsaved_changes_on_ending();
 void stop_keeping_unsaved_changes();
+
+// What an open editor holds beyond the description: its values, or none
+// while no editor form is open. An ending session keeps them in place of
+// the description's (unchecked, as the user left them). Set by the editor's
+// screen while it runs.
+using OpenFormValues = std::function<const ValueSet*()>;
+void keep_open_form_values(OpenFormValues source);
 
 // When an interrupted run left a recovery DCF, the menu's first showing says
 // where on the status line, until the next key or button press (which then
