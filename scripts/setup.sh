@@ -5,12 +5,12 @@ set -euo pipefail
 
 # groff-base formats the man pages for their test; dpkg-dev (dpkg-shlibdeps)
 # and file let cpack build the Debian package, which lintian checks;
-# bash-completion loads the installed completion in its test. dcftool draws
-# its pictures with cairo in the DejaVu fonts; the tests read them back with
-# expat and libpng.
+# bash-completion loads the installed completion in its test; bench/compare.sh
+# reads peaks with GNU time. dcftool draws its pictures with cairo in the
+# DejaVu fonts; the tests read them back with expat and libpng.
 GRABTUNE_PACKAGES=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
                    libvterm-dev libbenchmark-dev clang libclang-rt-dev groff-base dpkg-dev file
-                   lintian bash-completion
+                   lintian bash-completion time
                    libcairo2-dev libfontconfig-dev fonts-dejavu-core libexpat1-dev libpng-dev)
 
 grabtune_install_packages() {
