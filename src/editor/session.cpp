@@ -2,6 +2,7 @@
 
 #include "editor/edgp.hpp"
 #include "model/product_model.hpp"
+#include "ui/form.hpp"
 
 namespace grabtune {
 
@@ -221,7 +222,7 @@ void EditorSession::commit() {
 
 Outcome EditorSession::cancel() {
     EditorQuestion question;
-    question.lines = {EDITOR_QUIT_QUESTION};
+    question.lines = {ui::QUIT_QUESTION};
     question.initial = 'y';
     question.yes_no = true;
     const char answer = context_.ask(question);

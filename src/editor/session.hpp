@@ -28,9 +28,6 @@ namespace grabtune {
 
 struct ProductModel;
 
-inline constexpr const char* EDITOR_QUIT_QUESTION =
-    "Do you want to quit this form and cancel any changes [y/n] ?";
-
 struct EditorCallbacks {
     std::function<void(std::string_view)> message;                  // one error-window message
     std::function<void(const ValidationOutcome&)> report;           // the validation report

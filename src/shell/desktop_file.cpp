@@ -175,7 +175,7 @@ DesktopParse parse_desktop_file(std::string_view text) {
 std::unique_ptr<ui::DesignerLibrary> dl_open(const std::string& path, std::string& error) {
     std::ostringstream text;
     // An empty file, of which nothing is copied, cannot be read either.
-    const auto copy = [&text](std::istream& stream) { return text << stream.rdbuf() ? Status{0} : ST_OPEN_FAILED; };
+    const auto copy = [&text](std::istream& stream) { return (text << stream.rdbuf()) ? Status{0} : ST_OPEN_FAILED; };
     if (is_error(read_from_file(path, copy))) {
         error = path + " cannot be read";
         return nullptr;

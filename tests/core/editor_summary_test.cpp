@@ -6,6 +6,7 @@
 #include "editor/summary_form.hpp"
 #include "editor/value_text_slots.hpp"
 #include "editor_driver.hpp"
+#include "ui/form.hpp"
 
 namespace grabtune::editor_test {
 namespace {
@@ -209,7 +210,7 @@ TEST(SummaryCancel, AsksTheQuitQuestionAndNKeepsTheForm) {
     ASSERT_TRUE(editor.set(grab_item::MODE, "with trigger").accepted);
     EXPECT_FALSE(editor.cancel().accepted);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].lines, std::vector<std::string>{EDITOR_QUIT_QUESTION});
+    EXPECT_EQ(asked[0].lines, std::vector<std::string>{ui::QUIT_QUESTION});
     EXPECT_TRUE(asked[0].yes_no);
     EXPECT_EQ(editor.session.form().id, FormId::grab);
     EXPECT_EQ(editor.value(gp::GRB_MD_W_TRG), 1u);
