@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "camera/validation.hpp"
-#include "common.hpp"
-#include "computation.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/computation.hpp"
+#include "programs/dcftool/dcftool.hpp"
 
 namespace dcftool {
 

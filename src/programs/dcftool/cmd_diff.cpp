@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "files/dcf_format.hpp"
 #include "model/file_ops.hpp"
 #include "model/line_reader.hpp"
 #include "model/product_model.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

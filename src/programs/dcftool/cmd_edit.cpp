@@ -16,13 +16,13 @@
 #include <utility>
 
 #include "camera/validation.hpp"
-#include "common.hpp"
-#include "computation.hpp"
-#include "dcftool.hpp"
 #include "editor/session.hpp"
 #include "files/dcf.hpp"
 #include "model/file_ops.hpp"
 #include "model/input_file.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/computation.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "model/equation.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 
 namespace dcftool {
 

@@ -2,8 +2,8 @@
 // how its load ended.
 #include <cstdio>
 
-#include "common.hpp"
-#include "dcftool.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "camera/validation.hpp"
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 
 namespace dcftool {
 

@@ -2,9 +2,9 @@
 // built-in defaults, or as the given product's "[OPTION]" section sets them.
 #include <cstdio>
 
-#include "dcftool.hpp"
 #include "model/capability_options.hpp"
-#include "product_option.hpp"
+#include "programs/dcftool/dcftool.hpp"
+#include "programs/dcftool/product_option.hpp"
 
 namespace dcftool {
 

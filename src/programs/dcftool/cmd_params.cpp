@@ -2,8 +2,8 @@
 // `initial` defaults, or the `product` defaults of the given product.
 #include <cstdio>
 
-#include "dcftool.hpp"
-#include "product_option.hpp"
+#include "programs/dcftool/dcftool.hpp"
+#include "programs/dcftool/product_option.hpp"
 
 namespace dcftool {
 

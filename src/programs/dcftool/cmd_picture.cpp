@@ -8,14 +8,14 @@
 #include <cstring>
 #include <optional>
 
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
 #include "files/replacement.hpp"
 #include "model/file_ops.hpp"
 #include "picture/facts.hpp"
 #include "picture/layout.hpp"
-#include "picture_draw.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
+#include "programs/dcftool/picture_draw.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

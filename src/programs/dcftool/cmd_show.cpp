@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "camera/validation.hpp"
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "camera/validation.hpp"
-#include "common.hpp"
-#include "dcftool.hpp"
 #include "files/dcf.hpp"
+#include "programs/dcftool/common.hpp"
+#include "programs/dcftool/dcftool.hpp"
 
 namespace dcftool {
 

@@ -1,4 +1,4 @@
-#include "common.hpp"
+#include "programs/dcftool/common.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "computation.hpp"
+#include "programs/dcftool/computation.hpp"
 
 #include <cstdio>
 #include <memory>
 
-#include "common.hpp"
+#include "programs/dcftool/common.hpp"
 #include "registers/compute.hpp"
 #include "ui/text.hpp"
 

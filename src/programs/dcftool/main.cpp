@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "dcftool.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "shell/version.hpp"
 
 namespace dcftool {

@@ -1,4 +1,4 @@
-#include "picture_draw.hpp"
+#include "programs/dcftool/picture_draw.hpp"
 
 #include <cairo-svg.h>
 #include <cairo.h>

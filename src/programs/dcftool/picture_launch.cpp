@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dcftool.hpp"
+#include "programs/dcftool/dcftool.hpp"
 #include "shell/paths.hpp"
 #include "ui/text.hpp"
 

@@ -1,6 +1,6 @@
-#include "product_option.hpp"
+#include "programs/dcftool/product_option.hpp"
 
-#include "common.hpp"
+#include "programs/dcftool/common.hpp"
 
 namespace dcftool {
 

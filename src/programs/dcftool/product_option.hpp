@@ -1,8 +1,8 @@
 // The optional "--product PRODUCT_FILE" of the listing commands.
 #pragma once
 
-#include "dcftool.hpp"
 #include "model/product_model.hpp"
+#include "programs/dcftool/dcftool.hpp"
 
 namespace dcftool {
 

@@ -1,4 +1,4 @@
-#include "acquisition.hpp"
+#include "programs/snapimg/acquisition.hpp"
 
 #include <cstdio>
 #include <initializer_list>

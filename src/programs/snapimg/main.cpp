@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "acquisition.hpp"
 #include "camera/validation.hpp"
 #include "files/dcf.hpp"
 #include "model/file_ops.hpp"
 #include "model/input_file.hpp"
 #include "model/product_model.hpp"
-#include "product_lookup.hpp"
-#include "test_frame.hpp"
+#include "programs/snapimg/acquisition.hpp"
+#include "programs/snapimg/product_lookup.hpp"
+#include "programs/snapimg/test_frame.hpp"
 #include "ui/text.hpp"
 
 namespace snapimg {

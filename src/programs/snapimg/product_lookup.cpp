@@ -1,4 +1,4 @@
-#include "product_lookup.hpp"
+#include "programs/snapimg/product_lookup.hpp"
 
 #include <istream>
 #include <sys/stat.h>

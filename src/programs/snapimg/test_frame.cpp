@@ -1,4 +1,4 @@
-#include "test_frame.hpp"
+#include "programs/snapimg/test_frame.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
