@@ -105,11 +105,11 @@ const FormDefinition& exposure_form_definition() {
             timer("t1_seconds", 18, 20, SECONDS_PICTURE, SECONDS_HELP, check_timer_seconds),
             timer("t1_clk", 18, 35, "9999999999", COUNT_HELP, check_second_count),
         },
-        .background = {{6, 2, "", 62},
-                       {14, 2, "", 62},
-                       {9, 3, "Trigger type:", 0, true},
-                       {12, 3, "Exposure signal characteristic", 0, true},
-                       {16, 22, "sec.         clk"}},
+        .background = {{.row = 6, .col = 2, .line_length = 62},
+                       {.row = 14, .col = 2, .line_length = 62},
+                       {.row = 9, .col = 3, .text = "Trigger type:", .heading = true},
+                       {.row = 12, .col = 3, .text = "Exposure signal characteristic", .heading = true},
+                       {.row = 16, .col = 22, .text = "sec.         clk"}},
     };
     return form;
 }

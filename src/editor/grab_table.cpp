@@ -85,7 +85,8 @@ const FormDefinition& grab_form_definition() {
             {.name = "polarity", .row = 15, .col = 23, .prompt = "Polarity:  ", .picture = "AAAAAAAAAAAAAAA",
              .choice = true, .rule = {.pairs = POLARITY_FLAGS, .rows = POLARITY_OPTIONS}},
         },
-        .background = {{9, 2, "", 49}, {11, 3, "Trigger signal characteristic", 0, true}},
+        .background = {{.row = 9, .col = 2, .line_length = 49},
+                       {.row = 11, .col = 3, .text = "Trigger signal characteristic", .heading = true}},
     };
     return form;
 }

@@ -59,13 +59,13 @@ const FormDefinition& pixel_clock_form_definition() {
             {.name = "output_polarity", .row = 17, .col = 35, .prompt = "Polarity:  ", .picture = "AAAAAAAAAAAAAAA",
              .choice = true, .rule = {.pairs = OUTPUT_EDGE_FLAGS, .rows = OUTPUT_EDGE_OPTIONS}},
         },
-        .background = {{2, 3, "between cam. & digitizer"},
-                       {5, 3, "(other than camera)"},
-                       {7, 3, "", 55},
-                       {11, 3, "I/O Characteristic", 0, true},
-                       {11, 26, "(to/from digitizer)"},
-                       {13, 3, "Input:", 0, true},
-                       {13, 35, "Output:", 0, true}},
+        .background = {{.row = 2, .col = 3, .text = "between cam. & digitizer"},
+                       {.row = 5, .col = 3, .text = "(other than camera)"},
+                       {.row = 7, .col = 3, .line_length = 55},
+                       {.row = 11, .col = 3, .text = "I/O Characteristic", .heading = true},
+                       {.row = 11, .col = 26, .text = "(to/from digitizer)"},
+                       {.row = 13, .col = 3, .text = "Input:", .heading = true},
+                       {.row = 13, .col = 35, .text = "Output:", .heading = true}},
     };
     return form;
 }

@@ -60,9 +60,14 @@ const FormDefinition& summary_form_definition() {
                   button("synchronisation", 11, FormId::sync),
                   button("exposure", 15, FormId::exposure),
                   button("grab_type", 17, FormId::grab)},
-        .background = {{3, 4, "Video signal type:"}, {5, 3, "", 42}, {7, 4, "Video timings:"},
-                       {9, 4, "Pixel clock:"},       {11, 4, "Synchronisation:"}, {13, 3, "", 42},
-                       {15, 4, "Exposure:"},         {17, 4, "Grab type:"}},
+        .background = {{.row = 3, .col = 4, .text = "Video signal type:"},
+                       {.row = 5, .col = 3, .line_length = 42},
+                       {.row = 7, .col = 4, .text = "Video timings:"},
+                       {.row = 9, .col = 4, .text = "Pixel clock:"},
+                       {.row = 11, .col = 4, .text = "Synchronisation:"},
+                       {.row = 13, .col = 3, .line_length = 42},
+                       {.row = 15, .col = 4, .text = "Exposure:"},
+                       {.row = 17, .col = 4, .text = "Grab type:"}},
     };
     return form;
 }

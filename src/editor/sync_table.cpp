@@ -62,12 +62,12 @@ const FormDefinition& sync_form_definition() {
                      "signal (on the same wire), or separated from the video signal.",
              .rule = {.pairs = SIGNAL_TYPE_FLAGS}, .list = signal_type_list},
         },
-        .background = {{3, 44, "(pclk)"},
-                       {6, 3, "(From/to the camera only)"},
-                       {11, 3, "(From ext. circuit, not camera)"},
-                       {12, 2, "", 48},
-                       {14, 3, "Digital signal characteristic:", 0, true},
-                       {16, 3, "Analog signal characteristic", 0, true}},
+        .background = {{.row = 3, .col = 44, .text = "(pclk)"},
+                       {.row = 6, .col = 3, .text = "(From/to the camera only)"},
+                       {.row = 11, .col = 3, .text = "(From ext. circuit, not camera)"},
+                       {.row = 12, .col = 2, .line_length = 48},
+                       {.row = 14, .col = 3, .text = "Digital signal characteristic:", .heading = true},
+                       {.row = 16, .col = 3, .text = "Analog signal characteristic", .heading = true}},
     };
     return form;
 }
