@@ -38,11 +38,17 @@ bool check_item_choice(FormContext& session, int item) {
     return check_choice(session, rule.mode, rule.pairs);
 }
 
-bool check_yes_no(FormContext& session, int item, bool& flag) {
+bool item_reads(FormContext& session, int item, std::initializer_list<int> slots) {
     const std::string_view text = trim_blanks(session.item_text(item));
-    if (equals_ignoring_case(text, value_texts[vt::YES])) {
+    for (int slot : slots)
+        if (equals_ignoring_case(text, value_texts[slot])) return true;
+    return false;
+}
+
+bool check_yes_no(FormContext& session, int item, bool& flag) {
+    if (item_reads(session, item, {vt::YES})) {
         flag = true;
-    } else if (equals_ignoring_case(text, value_texts[vt::NO])) {
+    } else if (item_reads(session, item, {vt::NO})) {
         flag = false;
     } else {
         return refuse(session);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ bool refuse(FormContext& session);
 bool check_choice(FormContext& session, CheckMode mode, std::span<const ChoicePair> pairs);
 // The same with the current item's own rule, for a check that does more.
 bool check_item_choice(FormContext& session, int item);
+
+// Whether the item's text (blanks around it aside) is the value text of one
+// of `slots`, in any case.
+bool item_reads(FormContext& session, int item, std::initializer_list<int> slots);
 
 // A yes/no field that sets a flag the editor keeps for itself (no
 // parameter, so no rule): true for "yes", false for "no"; any other text is

@@ -2,7 +2,6 @@
 // the checks and lists of its items that do more than their pairs, and its
 // exit check. The texts are in sync_texts.cpp.
 #include <any>
-#include <initializer_list>
 #include <string_view>
 
 #include "editor/form_context.hpp"
@@ -11,7 +10,6 @@
 #include "editor/sync_common.hpp"
 #include "editor/sync_form.hpp"
 #include "model/capability_options.hpp"
-#include "model/line_reader.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -25,13 +23,6 @@ using namespace sync_item;
 struct SyncFormState {
     bool other_outputs_required = false;
 };
-
-bool item_reads(FormContext& session, int item, std::initializer_list<int> slots) {
-    const std::string_view text = trim_blanks(session.item_text(item));
-    for (int slot : slots)
-        if (equals_ignoring_case(text, value_texts[slot])) return true;
-    return false;
-}
 
 // The kind of sync the digitizer can take with the source and video type.
 bool format_allowed(const ValueSet& values) {

@@ -7,7 +7,6 @@
 #include "editor/rule_helpers.hpp"
 #include "editor/video_signal_form.hpp"
 #include "model/capability_options.hpp"
-#include "model/line_reader.hpp"
 #include "model/value_texts.hpp"
 
 namespace grabtune {
@@ -114,7 +113,7 @@ bool check_clamping(FormContext& session, int item) {
 // message; the field and the defaults stay accepted).
 bool check_use_defaults(FormContext& session, int item) {
     if (!check_item_choice(session, item)) return false;
-    if (!equals_ignoring_case(trim_blanks(session.item_text(item)), value_texts[vt::YES])) return true;
+    if (!item_reads(session, item, {vt::YES})) return true;
     for (const LevelDefault& level : level_defaults) session.form_copy[level.param].value = level.value;
     select_video_gain(session);
     return true;
