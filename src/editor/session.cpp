@@ -1,6 +1,7 @@
 #include "editor/session.hpp"
 
 #include "editor/edgp.hpp"
+#include "editor/rule_helpers.hpp"
 #include "model/product_model.hpp"
 #include "ui/form.hpp"
 
@@ -104,7 +105,7 @@ bool EditorSession::check_field(int item) {
 bool EditorSession::item_passes(int item) {
     const ItemSpec& spec = form().items[item];
     if (spec.check) return spec.check(context_, item);
-    if (!spec.rule.pairs.empty()) return edgp_check_choice(context_, values(), spec.rule.mode, spec.rule.pairs);
+    if (!spec.rule.pairs.empty()) return check_item_choice(context_, item);
     return form().rules.check ? form().rules.check(context_, item) : true;
 }
 
