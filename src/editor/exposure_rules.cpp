@@ -21,16 +21,8 @@ constexpr const char* TIMER_SUM_TEXT = " - Exposure timers sum value is higher t
 
 // The divider rows: the division flag (none for "bclk / 1"), and the
 // exponent that takes each row's position.
-constexpr std::array<ChoicePair, DIVIDER_ROWS> DIVISION_FLAGS = [] {
-    std::array<ChoicePair, DIVIDER_ROWS> pairs{};
-    for (int k = 0; k < DIVIDER_ROWS; ++k) pairs[k] = {k == 0 ? EDGP_NONE : gp::EXP_CLK_DVED, vt::BCLK_DIV_1 + k};
-    return pairs;
-}();
-constexpr std::array<ChoicePair, DIVIDER_ROWS> DIVISION_EXPONENTS = [] {
-    std::array<ChoicePair, DIVIDER_ROWS> pairs{};
-    for (int k = 0; k < DIVIDER_ROWS; ++k) pairs[k] = {gp::EXP_CLK_DIVF, vt::BCLK_DIV_1 + k};
-    return pairs;
-}();
+constexpr auto DIVISION_FLAGS = factor_pairs<DIVIDER_ROWS>(EDGP_NONE, gp::EXP_CLK_DVED, vt::BCLK_DIV_1);
+constexpr auto DIVISION_EXPONENTS = factor_pairs<DIVIDER_ROWS>(gp::EXP_CLK_DIVF, gp::EXP_CLK_DIVF, vt::BCLK_DIV_1);
 
 // The rows of the format and polarity lists (the trigger's, then the
 // output's), not delayed and delayed.

@@ -18,18 +18,11 @@ namespace {
 
 using namespace pixel_clock_item;
 
-// Pairs of one parameter over the factors; `first_param` for the first
-// factor (EDGP_NONE: no parameter), `param` for the others.
-constexpr std::array<ChoicePair, FACTOR_COUNT> factor_pairs(int first_param, int param, int first_text) {
-    std::array<ChoicePair, FACTOR_COUNT> pairs{};
-    for (int k = 0; k < FACTOR_COUNT; ++k) pairs[k] = {k == 0 ? first_param : param, first_text + k};
-    return pairs;
-}
-constexpr auto input_divided_flags = factor_pairs(EDGP_NONE, gp::PCK_INTDVED, vt::PCLK_TIMES_1);
-constexpr auto input_exponents = factor_pairs(gp::PCK_INTDIVF, gp::PCK_INTDIVF, vt::PCLK_TIMES_1);
-constexpr auto output_multiplied_exponents = factor_pairs(gp::PCK_ODIVF, gp::PCK_ODIVF, vt::PCLK_TIMES_1);
+constexpr auto input_divided_flags = factor_pairs<FACTOR_COUNT>(EDGP_NONE, gp::PCK_INTDVED, vt::PCLK_TIMES_1);
+constexpr auto input_exponents = factor_pairs<FACTOR_COUNT>(gp::PCK_INTDIVF, gp::PCK_INTDIVF, vt::PCLK_TIMES_1);
+constexpr auto output_multiplied_exponents = factor_pairs<FACTOR_COUNT>(gp::PCK_ODIVF, gp::PCK_ODIVF, vt::PCLK_TIMES_1);
 constexpr auto output_divided_exponents = [] {
-    auto pairs = factor_pairs(gp::PCK_ODIVF, gp::PCK_ODIVF, vt::PCLK_DIV_1);
+    auto pairs = factor_pairs<FACTOR_COUNT>(gp::PCK_ODIVF, gp::PCK_ODIVF, vt::PCLK_DIV_1);
     pairs[0].text = vt::PCLK_TIMES_1;
     return pairs;
 }();

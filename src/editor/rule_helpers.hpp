@@ -30,6 +30,16 @@ inline constexpr Pair2 YES_NO_ROWS{{{EDGP_NONE, vt::YES}, {EDGP_NONE, vt::NO}}};
 inline constexpr Pair2 NO_YES_ROWS{{{EDGP_NONE, vt::NO}, {EDGP_NONE, vt::YES}}};
 constexpr Pair2 no_yes_options(int yes_option) { return {{{EDGP_NONE, vt::NO}, {yes_option, vt::YES}}}; }
 
+// Pairs over a row of factors whose value texts follow one another from
+// `first_text`: `first_param` for the first factor (EDGP_NONE: no
+// parameter), `param` for the others.
+template <int N>
+constexpr std::array<ChoicePair, N> factor_pairs(int first_param, int param, int first_text) {
+    std::array<ChoicePair, N> pairs{};
+    for (int k = 0; k < N; ++k) pairs[k] = {k == 0 ? first_param : param, first_text + k};
+    return pairs;
+}
+
 // The value text of "yes" or "no".
 const std::string& yes_no_text(bool yes);
 
