@@ -120,13 +120,7 @@ int cmd_picture(const Args& args) {
     PictureOptions options;
     if (!parse_options(args, options)) return usage();
     ProductModel model;
-    if (is_error(load_product(model, options.product_file))) return 1;
-    line_number = 0;
-    const Status status = options.dcf_file == "-" ? 0 : load_dcf(model, options.dcf_file, dcf_validation());
-    if (is_error(status)) {
-        print_load_status(options.dcf_file, status);
-        return 1;
-    }
+    if (is_error(load_description(model, options.product_file, options.dcf_file))) return 1;
     const PictureFacts facts =
         picture_facts(model, options.dcf_file == "-" ? std::nullopt : std::optional(file_name(options.dcf_file)));
     const Scene scene = picture_scene(facts, options.width, cairo_text_width());
