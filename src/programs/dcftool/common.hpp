@@ -18,7 +18,8 @@ grabtune::Status load_product(grabtune::ProductModel& model, const std::string& 
 // a load; "-" keeps the product's defaults. Returns the status of the last
 // load (0 for "-"); when it has the error bit, the failure was printed (the
 // DCF's as print_load_status does).
-grabtune::Status load_description(grabtune::ProductModel& model, const std::string& product_path, const std::string& dcf_path);
+grabtune::Status load_description(grabtune::ProductModel& model, const std::string& product_path,
+                                  const std::string& dcf_path);
 
 // Applies "NAME=VALUE" (VALUE read like a number word of a file) to a value
 // set; prints a message on standard error and returns false when malformed.
