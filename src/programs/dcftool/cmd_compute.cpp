@@ -55,14 +55,8 @@ int cmd_compute(const Args& args) {
     ComputeOptions options;
     if (!parse_options(args, options)) return usage();
     ProductModel model;
-    if (is_error(load_product(model, options.product_file))) return 1;
-    Status status = 0;
-    line_number = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
-    if (is_error(status)) {
-        print_load_status(options.dcf_file, status);
-        return 1;
-    }
+    Status status = load_description(model, options.product_file, options.dcf_file);
+    if (is_error(status)) return 1;
     // A half-computed description is not written.
     if (compute_and_report(model, options.answers) != Computation::computed) return 1;
     if (!options.out_file) {

@@ -367,15 +367,8 @@ int cmd_edit(const Args& args) {
     if (!open_script(options.script_file, file)) return 2;
     std::istream script(&file);
     ProductModel model;
-    if (is_error(load_product(model, options.product_file))) return 1;
-    Status status = 0;
-    line_number = 0;
     description_has_errors = 0;
-    if (options.dcf_file != "-") status = load_dcf(model, options.dcf_file, dcf_validation());
-    if (is_error(status)) {
-        print_load_status(options.dcf_file, status);
-        return 1;
-    }
+    if (is_error(load_description(model, options.product_file, options.dcf_file))) return 1;
     ScriptRunner runner(model);
     if (run_script(runner, script, file) != 0) return 2;
     if (runner.failed()) {
@@ -387,7 +380,7 @@ int cmd_edit(const Args& args) {
     if (options.compute && compute_and_report(model, options.answers) != Computation::computed) return 1;
     if (!options.out_file) return 0;
     if (options.comment) model.dcf_comment = *options.comment;
-    status = save_dcf(model, *options.out_file);
+    const Status status = save_dcf(model, *options.out_file);
     print_save_status(*options.out_file, status);
     if (is_error(status)) return 1;
     if (model.general_parameters[gp::GEN_MATCH_HW].value == 0) warn_not_computed(options);

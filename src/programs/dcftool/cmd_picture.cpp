@@ -16,6 +16,7 @@
 #include "programs/dcftool/common.hpp"
 #include "programs/dcftool/dcftool.hpp"
 #include "programs/dcftool/picture_draw.hpp"
+#include "shell/paths.hpp"
 #include "ui/text.hpp"
 
 namespace dcftool {
@@ -74,10 +75,6 @@ bool parse_options(const Args& args, PictureOptions& options) {
     return true;
 }
 
-// The DCF's name without its folder: the picture is handed on, the path it
-// was made from is not.
-std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // The picture's texts but for the labels of its parts, one a line.
 PictureDescription description_of(const PictureFacts& facts) {
     PictureDescription description{"Timing diagram: " + facts.title, {}};
@@ -120,15 +117,11 @@ int cmd_picture(const Args& args) {
     PictureOptions options;
     if (!parse_options(args, options)) return usage();
     ProductModel model;
-    if (is_error(load_product(model, options.product_file))) return 1;
-    line_number = 0;
-    const Status status = options.dcf_file == "-" ? 0 : load_dcf(model, options.dcf_file, dcf_validation());
-    if (is_error(status)) {
-        print_load_status(options.dcf_file, status);
-        return 1;
-    }
+    if (is_error(load_description(model, options.product_file, options.dcf_file))) return 1;
+    // The DCF's name without its folder: the picture is handed on, the path
+    // it was made from is not.
     const PictureFacts facts =
-        picture_facts(model, options.dcf_file == "-" ? std::nullopt : std::optional(file_name(options.dcf_file)));
+        picture_facts(model, options.dcf_file == "-" ? std::nullopt : std::optional(file_name_part(options.dcf_file)));
     const Scene scene = picture_scene(facts, options.width, cairo_text_width());
     std::string bytes, problem;
     const bool drawn = draw_scene(scene, options.format, description_of(facts), bytes, problem);

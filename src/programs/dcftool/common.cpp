@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "files/dcf.hpp"
 #include "files/product_info.hpp"
 #include "model/equation.hpp"
 #include "model/file_ops.hpp"
@@ -23,6 +24,15 @@ Status load_product(ProductModel& model, const std::string& path) {
         return status;
     }
     set_general_parameter_defaults(model, DefaultsMode::product);
+    return status;
+}
+
+Status load_description(ProductModel& model, const std::string& product_path, const std::string& dcf_path) {
+    const Status product = load_product(model, product_path);
+    if (is_error(product)) return product;
+    line_number = 0;
+    const Status status = dcf_path == "-" ? 0 : load_dcf(model, dcf_path, dcf_validation());
+    if (is_error(status)) print_load_status(dcf_path, status);
     return status;
 }
 

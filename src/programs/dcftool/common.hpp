@@ -14,6 +14,13 @@ namespace dcftool {
 // "line N, status = 0xS" on standard output and returns the status.
 grabtune::Status load_product(grabtune::ProductModel& model, const std::string& path);
 
+// load_product, then the DCF at `dcf_path` with the validation that follows
+// a load; "-" keeps the product's defaults. Returns the status of the last
+// load (0 for "-"); when it has the error bit, the failure was printed (the
+// DCF's as print_load_status does).
+grabtune::Status load_description(grabtune::ProductModel& model, const std::string& product_path,
+                                  const std::string& dcf_path);
+
 // Applies "NAME=VALUE" (VALUE read like a number word of a file) to a value
 // set; prints a message on standard error and returns false when malformed.
 bool apply_set(grabtune::ValueSet& values, const std::string& assignment);

@@ -11,6 +11,7 @@
 
 #include "files/replacement.hpp"
 #include "model/file_ops.hpp"
+#include "shell/paths.hpp"
 
 namespace snapimg {
 
@@ -44,7 +45,7 @@ FramePlace test_frame_place(const std::string& dcf_path) {
     const std::size_t slash = beside_dcf.rfind('/');
     const std::string dcf_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : beside_dcf.substr(0, slash);
     if (folder_writable(dcf_folder)) return {beside_dcf, nullptr};
-    const std::string name = slash == std::string::npos ? beside_dcf : beside_dcf.substr(slash + 1);
+    const std::string name = file_name_part(beside_dcf);
     const std::string here = current_folder();
     if (folder_writable(here)) return {here + "/" + name, "the current folder"};
     const char* temporary = std::getenv("TMPDIR");
