@@ -14,9 +14,9 @@ void draw_field(Form& form, Item& item, int row) {
     Window& window = *form.window;
     if (!item.prompt.empty()) window_write(window, row, item.col, item.prompt, form.spec.attr);
     int width = item.display_width;
-    std::u32string shown = item.offset < static_cast<int>(item.text.size()) ? item.text.substr(item.offset, width)
-                                                                            : std::u32string{};
+    std::u32string shown;
     if (item.shortened && !is_current(form, item)) shown = utf8_to_u32(shorten_middle(u32_to_utf8(item.text), width));
+    else if (item.offset < static_cast<int>(item.text.size())) shown = item.text.substr(item.offset, width);
     shown.resize(width, U' ');
     Attr attr = is_current(form, item) && !item.display_only ? Attr::highlight : item.attr;
     window_write(window, row, item.data_col, std::u32string_view(shown), attr, width);

@@ -34,7 +34,7 @@ void form_show_item(Form& form, const Item& item) {
     const int rows = window_rows(*form.window);
     if (item.row < form.top) form.top = item.row;
     if (item.row >= form.top + rows) form.top = item.row - rows + 1;
-    form.top = std::clamp(form.top, 0, std::max(0, form.virtual_rows - rows));
+    form.top = std::clamp(form.top, 0, form_last_top(form));
 }
 
 bool form_scroll(Form& form, int rows) {

@@ -24,6 +24,9 @@ bool screen_too_small();
 // The event source while the adapter holds the terminal.
 Event terminal_event();
 
+// `handler` runs on `signal_number`, and a blocking wait that the signal
+// interrupts returns rather than going on.
+void catch_interrupting(int signal_number, void (*handler)(int));
 // SIGHUP and SIGTERM only note the signal from now on (session_end.cpp).
 void catch_ending_signals();
 // The reads of the terminal give nothing although it reports input: its

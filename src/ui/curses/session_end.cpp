@@ -32,14 +32,8 @@ bool terminal_gone() { return g_terminal_lost || (input_events() & (POLLHUP | PO
 
 }  // namespace
 
-// Without SA_RESTART, so that a blocking wait returns and the loop around
-// it looks at the flag.
 void catch_ending_signals() {
-    struct sigaction action {};
-    action.sa_handler = note_ending;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    for (int signal_number : {SIGHUP, SIGTERM}) sigaction(signal_number, &action, nullptr);
+    for (int signal_number : {SIGHUP, SIGTERM}) catch_interrupting(signal_number, note_ending);
 }
 
 void note_terminal_lost() { g_terminal_lost = true; }

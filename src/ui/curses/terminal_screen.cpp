@@ -87,15 +87,9 @@ void note_resize(int) { g_resized = 1; }
 
 // Our own handler keeps the terminal library from resizing its windows (it
 // installs one only where none is): shrunk below the program's windows they
-// would lose their contents. The library's screen stays the 80x25 grid;
-// without SA_RESTART a resize ends a wait for input at once.
-void catch_resize() {
-    struct sigaction action {};
-    action.sa_handler = note_resize;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    sigaction(SIGWINCH, &action, nullptr);
-}
+// would lose their contents. The library's screen stays the 80x25 grid; a
+// resize ends a wait for input at once.
+void catch_resize() { catch_interrupting(SIGWINCH, note_resize); }
 
 int put_byte(int byte) { return std::putchar(byte); }
 
@@ -244,6 +238,16 @@ void begin_screen() {
 }
 
 }  // namespace
+
+// Without SA_RESTART, so that a blocking wait returns and the loop around
+// it looks at what the handler noted.
+void catch_interrupting(int signal_number, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(signal_number, &action, nullptr);
+}
 
 bool vv_init(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
