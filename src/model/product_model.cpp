@@ -121,6 +121,10 @@ void clear_registers(ProductModel& model) {
     while (!model.registers.empty()) model.registers.pop_back();
 }
 
+bool registers_computed(const ProductModel& model) {
+    return model.general_parameters[gp::GEN_MATCH_HW].value == 1;
+}
+
 RegisterView register_view(ProductModel& model, int index) {
     if (index < 0 || index >= model.register_count()) return RegisterView{};
     Register& reg = model.registers[static_cast<std::size_t>(index)];

@@ -171,6 +171,11 @@ void create(ProductModel& model);
 void destroy(ProductModel& model);
 void clear_registers(ProductModel& model);
 RegisterView register_view(ProductModel& model, int index);
+
+// Whether the registers were computed for the description: its GEN_MATCH_HW
+// is 1 (the computation sets it; a change of the description or a DCF of
+// another product clears it).
+bool registers_computed(const ProductModel& model);
 void compose_register_value(ProductModel& model, int index);
 // The value made of the fields' values, field 0 in the least significant
 // bits; bits shifted past bit 31 are dropped.

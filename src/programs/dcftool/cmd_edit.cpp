@@ -383,7 +383,7 @@ int cmd_edit(const Args& args) {
     const Status status = save_dcf(model, *options.out_file);
     print_save_status(*options.out_file, status);
     if (is_error(status)) return 1;
-    if (model.general_parameters[gp::GEN_MATCH_HW].value == 0) warn_not_computed(options);
+    if (!registers_computed(model)) warn_not_computed(options);
     return 0;
 }
 

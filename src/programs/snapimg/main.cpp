@@ -113,7 +113,7 @@ void print_acquisition(const ProductModel& model, Status status) {
         std::printf("  Note: the DCF was made for another product; only its camera description is used.\n");
     for (const DescriptionLine& line : describe_acquisition(model.general_parameters))
         print_line(line.label.c_str(), line.text);
-    if (model.general_parameters[gp::GEN_MATCH_HW].value != 1)
+    if (!registers_computed(model))
         std::printf("  Note: the registers were not computed from this description; the digitizer\n"
                     "        would be set up with the register values the DCF holds.\n");
 }

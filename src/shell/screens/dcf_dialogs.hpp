@@ -51,10 +51,6 @@ ui::Item* dialog_name_field(ui::Form& form, int row, int col, std::string& value
 // the reason on the message line) when it would grow too long.
 bool read_normalised_path(ui::Form& form, ui::Item& field, std::string& path);
 
-// Whether the model's registers were computed for its description, as its
-// GEN_MATCH_HW says.
-bool registers_computed(const ProductModel& model);
-
 // The message line text of a failed load or save: `what` followed by
 // line_number, ", status = 0x", the low 16 bits of `status` and ") ".
 std::string line_status_message(const char* what, std::uint32_t status);

@@ -42,10 +42,6 @@ bool read_normalised_path(ui::Form& form, ui::Item& field, std::string& path) {
     return true;
 }
 
-bool registers_computed(const ProductModel& model) {
-    return model.general_parameters[gp::GEN_MATCH_HW].value == 1;
-}
-
 std::string line_status_message(const char* what, std::uint32_t status) {
     char text[160];
     std::snprintf(text, sizeof text, "%s%d, status = 0x%lx) ", what, line_number,
