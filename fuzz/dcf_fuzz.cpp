@@ -15,25 +15,11 @@
 #include "files/product_info.hpp"
 #include "model/product_model.hpp"
 #include "registers/compute.hpp"
+#include "shipped_product.hpp"
 
 using namespace grabtune;
 
 namespace {
-
-// Loaded once; every input starts from a copy.
-const ProductModel& shipped_product() {
-    static const ProductModel model = [] {
-        ProductModel loaded;
-        create(loaded);
-        if (is_error(load_product_info(loaded, GRABTUNE_DATA_DIR "/kestrel_cx.inf"))) {
-            std::fprintf(stderr, "cannot load the shipped product\n");
-            std::abort();
-        }
-        set_general_parameter_defaults(loaded, DefaultsMode::product);
-        return loaded;
-    }();
-    return model;
-}
 
 std::FILE* null_output() {
     static std::FILE* file = std::fopen("/dev/null", "wb");

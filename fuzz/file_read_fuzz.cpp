@@ -28,6 +28,7 @@
 #include "model/capability_options.hpp"
 #include "model/product_model.hpp"
 #include "shell/product_list.hpp"
+#include "shipped_product.hpp"
 
 using namespace grabtune;
 
@@ -83,17 +84,6 @@ std::string digest(const ProductModel& model) {
         out << ' ';
     }
     return out.str();
-}
-
-const ProductModel& shipped_product() {
-    static const ProductModel model = [] {
-        ProductModel loaded;
-        create(loaded);
-        if (is_error(load_product_info(loaded, GRABTUNE_DATA_DIR "/kestrel_cx.inf"))) fail("the shipped product");
-        set_general_parameter_defaults(loaded, DefaultsMode::product);
-        return loaded;
-    }();
-    return model;
 }
 
 struct Read {

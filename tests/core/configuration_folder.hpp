@@ -4,30 +4,19 @@
 // folder alone.
 #pragma once
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
+#include "scoped_variable.hpp"
 #include "shell/configuration.hpp"
 
 namespace grabtune::test {
 
 class ConfigurationFolder {
 public:
-    explicit ConfigurationFolder(const std::string& folder) {
-        if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) saved_ = xdg;
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        read_configuration();
-    }
-    ~ConfigurationFolder() {
-        if (saved_) ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-    }
-    ConfigurationFolder(const ConfigurationFolder&) = delete;
-    ConfigurationFolder& operator=(const ConfigurationFolder&) = delete;
+    explicit ConfigurationFolder(const std::string& folder) : xdg_("XDG_CONFIG_HOME", folder) { read_configuration(); }
 
 private:
-    std::optional<std::string> saved_;
+    ScopedVariable xdg_;
 };
 
 }  // namespace grabtune::test

@@ -10,6 +10,7 @@
 #include "files/dcf.hpp"
 #include "files/replacement.hpp"
 #include "model/status.hpp"
+#include "scoped_variable.hpp"
 
 namespace grabtune {
 namespace {
@@ -77,14 +78,12 @@ TEST(DcfSave, NewFileHasTheExactLayout) {
 }
 
 TEST(DcfSave, DateIsEnglishAndTwentyFourCharacters) {
-    const char* old_tz = std::getenv("TZ");
-    const std::string saved = old_tz ? old_tz : "";
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    EXPECT_EQ(format_dcf_date(0), "Thu Jan 01 00:00:00 1970");
-    EXPECT_EQ(format_dcf_date(1797821514), "Mon Dec 21 02:51:54 2026");
-    if (old_tz) ::setenv("TZ", saved.c_str(), 1);
-    else ::unsetenv("TZ");
+    {
+        test::ScopedVariable tz("TZ", "UTC");
+        ::tzset();
+        EXPECT_EQ(format_dcf_date(0), "Thu Jan 01 00:00:00 1970");
+        EXPECT_EQ(format_dcf_date(1797821514), "Mon Dec 21 02:51:54 2026");
+    }
     ::tzset();
 }
 

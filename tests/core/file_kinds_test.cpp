@@ -25,6 +25,7 @@
 #include "files/dcf.hpp"
 #include "files/product_info.hpp"
 #include "model/file_ops.hpp"
+#include "scoped_variable.hpp"
 #include "shell/configuration.hpp"
 #include "shell/desktop_file.hpp"
 #include "shell/product_list.hpp"
@@ -155,9 +156,7 @@ TEST_F(FileKinds, NoMenuAndNoConfigurationComeFromWhatIsNoReadableFile) {
     write_file(dir.file("good.cfg"), "/dcf/\r\n/grab/\r\n");
     fs::create_directory(dir.file("config"));
     const std::string configuration = dir.file("config/grabtune.cfg");
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved_xdg = xdg != nullptr ? xdg : "";
-    ::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+    const test::ScopedVariable xdg("XDG_CONFIG_HOME", dir.file("config"));
     const std::string here = current_directory_text();
 
     struct Case {
@@ -199,8 +198,6 @@ TEST_F(FileKinds, NoMenuAndNoConfigurationComeFromWhatIsNoReadableFile) {
         EXPECT_EQ(dcf_directory, readable ? "/dcf/" : here);
         clear_file_faults();
     }
-    if (xdg != nullptr) ::setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(FileKinds, ALoadCutShortByAReadErrorChangesNothing) {

@@ -11,6 +11,7 @@
 #include "camera/validation.hpp"
 #include "dcf_fixture.hpp"
 #include "files/dcf.hpp"
+#include "scoped_variable.hpp"
 #include "shell/recovery.hpp"
 
 namespace grabtune {
@@ -42,16 +43,14 @@ TEST(RecoveryDirectory, XdgStateHomeThenHomeThenNone) {
 class RecoveryFileName : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", "UTC", 1);
+        tz_.emplace("TZ", "UTC");
         tzset();
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        tz_.reset();
         tzset();
     }
-    std::optional<std::string> saved_;
+    std::optional<test::ScopedVariable> tz_;
 };
 
 TEST_F(RecoveryFileName, TheNameHoldsTheProductAndTheTime) {

@@ -27,6 +27,26 @@ protected:
     ::testing::AssertionResult message(const std::string& text) {
         return term->wait_for_text_at(MESSAGE_ROW, text.substr(0, text.find_last_not_of(' ') + 1));
     }
+    // The save dialog, a new name typed, "  Save  ": the dialog closes.
+    ::testing::AssertionResult save_as(const std::string& name) {
+        auto opened = open(SAVE_KEY, " Save Utility Box ");
+        if (!opened) return opened;
+        term->send_key(Key::Tab);
+        type(name);
+        term->send_key(Key::Tab, 2);
+        term->send_key(Key::Enter);
+        return term->wait_for_text_gone(" Save Utility Box ");
+    }
+    // The load dialog, dcf/name, its description confirmed: the dialog closes.
+    ::testing::AssertionResult load_sample(const std::string& name) {
+        auto opened = open(LOAD_KEY, " Load Utility Box ");
+        if (!opened) return opened;
+        load_from_dcf(name);
+        auto described = term->wait_for_text(" File description ");
+        if (!described) return described;
+        term->send_key(Key::Enter);
+        return term->wait_for_text_gone(" Load Utility Box ");
+    }
     void quit() {
         term->send_text("q");
         ASSERT_TRUE(term->wait_for_text("Do you really want to quit ?"));
@@ -224,12 +244,7 @@ TEST_F(DcfDialogs, SavingOntoAFoldersNameOrAReadOnlyDcfShowsTheErrorAndTheSessio
 // with their end.
 TEST_F(DcfDialogs, ASaveWithoutComputedRegistersSaysSoAndTheStatusWindowMarksIt) {
     constexpr int STATUS_TOP = 14, STATUS_LEFT = 54;
-    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
-    term->send_key(Key::Tab);
-    type("rs170a_mono.dcf");
-    term->send_key(Key::Tab, 2);
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    ASSERT_TRUE(save_as("rs170a_mono.dcf"));
     EXPECT_TRUE(term->wait_for_text_at(
         MESSAGE_ROW, "Configuration file saved (registers not computed: Compute, then save again)."));
     EXPECT_TRUE(term->region_matches(STATUS_TOP, STATUS_LEFT, {"┌────────────────────┐",
@@ -244,11 +259,7 @@ TEST_F(DcfDialogs, ASaveWithoutComputedRegistersSaysSoAndTheStatusWindowMarksIt)
     term->send_key(Key::Esc);
     ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
 
-    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
-    load_from_dcf("kestrel_m_rs170.dcf");
-    ASSERT_TRUE(term->wait_for_text(" File description "));
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    ASSERT_TRUE(load_sample("kestrel_m_rs170.dcf"));
     EXPECT_TRUE(term->region_matches(STATUS_TOP + 4, STATUS_LEFT, {"│     kestre~170.dcf │",
                                                                    "└────────────────────┘"}));
 }
@@ -394,11 +405,7 @@ TEST_F(DcfDialogs, TheFileDescriptionShowsACommentOf79CharactersWhole) {
 // closed, until a key or a button is pressed; that press still reaches the
 // menu.
 TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
-    ASSERT_TRUE(open(LOAD_KEY, " Load Utility Box "));
-    load_from_dcf("kestrel_m_rs170.dcf");
-    ASSERT_TRUE(term->wait_for_text(" File description "));
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text_gone(" Load Utility Box "));
+    ASSERT_TRUE(load_sample("kestrel_m_rs170.dcf"));
     ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
     EXPECT_EQ(term->row(MESSAGE_ROW), "Configuration file loaded.");
     term->send_key(Key::F1);  // the help of the menu's current entry
@@ -407,12 +414,7 @@ TEST_F(DcfDialogs, ASuccessStaysOnTheStatusLineUntilTheNextPress) {
     term->send_key(Key::Esc);
     ASSERT_TRUE(term->wait_for_text_gone("Loads a DCF."));
 
-    ASSERT_TRUE(open(SAVE_KEY, " Save Utility Box "));
-    term->send_key(Key::Tab);
-    type("saved.dcf");
-    term->send_key(Key::Tab, 2);
-    term->send_key(Key::Enter);
-    ASSERT_TRUE(term->wait_for_text_gone(" Save Utility Box "));
+    ASSERT_TRUE(save_as("saved.dcf"));
     ASSERT_TRUE(term->wait_until_stable(milliseconds(300)));
     EXPECT_EQ(term->row(MESSAGE_ROW), "Configuration file saved.");
     ASSERT_TRUE(term->click(Button::Left, 12, 5));  // on the desktop

@@ -22,23 +22,17 @@
 #include <vector>
 
 #include "dcf_text.hpp"
-#include "run.hpp"
+#include "dcftool_run.hpp"
 
 namespace grabtune::harness {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
 const std::string kData = GRABTUNE_DATA_DIR "/";
 const std::string kMono = kData + "kestrel_m.inf";
 const std::string kColour = kData + "kestrel_cx.inf";
 const std::string kRs170 = kData + "kestrel_m_rs170.dcf";
-
-RunResult dcftool(std::vector<std::string> args, const std::string& cwd = "") {
-    args.insert(args.begin(), kDcftool);
-    return run_program({.argv = std::move(args), .cwd = cwd});
-}
 
 std::vector<std::string> entries(const std::string& folder) {
     std::vector<std::string> names;

@@ -12,18 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "run.hpp"
+#include "dcftool_run.hpp"
 
 namespace grabtune::harness {
 namespace {
 
-const std::string kDcftool = GRABTUNE_BUILD_DIR "/dcftool";
 const std::string kMono = GRABTUNE_DATA_DIR "/kestrel_m.inf";
-
-RunResult dcftool(std::vector<std::string> args, const std::string& cwd = "") {
-    args.insert(args.begin(), kDcftool);
-    return run_program({.argv = std::move(args), .cwd = cwd});
-}
 
 std::vector<std::string> output_lines(const std::string& text) {
     std::vector<std::string> lines;
