@@ -13,12 +13,10 @@ EditorSession::EditorSession(ProductModel& model_, EditorCallbacks callbacks_)
     bind_general_parameter_names(form_copy);
 }
 
+const ValueSet& EditorSession::values() const { return depth() <= 1 ? editor_copy : form_copy; }
 ValueSet& EditorSession::values() { return depth() <= 1 ? editor_copy : form_copy; }
 
-const ValueSet* EditorSession::open_values() const {
-    if (!is_open()) return nullptr;
-    return depth() <= 1 ? &editor_copy : &form_copy;
-}
+const ValueSet* EditorSession::open_values() const { return is_open() ? &values() : nullptr; }
 
 int EditorSession::find_item(std::string_view name) const {
     const std::vector<ItemSpec>& items = form().items;

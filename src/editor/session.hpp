@@ -87,6 +87,7 @@ public:
     // The value set the open form works on: the summary's editor copy, a
     // sub-form's form copy.
     ValueSet& values();
+    const ValueSet& values() const;
     // The values the open forms hold, unchecked, as accepting each of them
     // now would put them into the description; none while the editor is
     // closed. Read when the program ends with the editor open, so that a
