@@ -1,7 +1,7 @@
 // The DCF (digitizer configuration file): the camera description, the value
 // and manual-edit mark of every register, and the product it was made for.
 // Nothing here displays anything; the validation of a loaded description
-// reports through the hooks its caller passes.
+// is the check its caller passes (DcfLoadCheck).
 #pragma once
 
 #include <ctime>

@@ -113,13 +113,13 @@ Status read_equation_block(std::istream& stream, const ValueSet& values, int is_
     bool present = false;
     Status status = read_equation_lines(stream, is_regular, text, present);
     if (is_error(status)) return status;
-    std::uint32_t scratch = 0;
-    if (present) status = evaluate_equation(values, text, is_signed, scratch);
-    if (is_error(status)) return status;
-    if (present)
-        equation = std::move(text);
-    else
+    if (!present) {
         equation.reset();
+        return status;
+    }
+    std::uint32_t scratch = 0;
+    status = evaluate_equation(values, text, is_signed, scratch);
+    if (!is_error(status)) equation = std::move(text);
     return status;
 }
 

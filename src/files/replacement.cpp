@@ -117,18 +117,16 @@ Refusal find_replacement_target(const std::string& path, ReplacementTarget& targ
     return Refusal::none;
 }
 
-bool open_temp_file(const std::string& target, mode_t mode, TempFile& temp) {
-    if (!create_temp_file(target, temp)) return false;
-    ::fchmod(::fileno(temp.file), mode);
-    return true;
-}
-
 bool open_temp_file(const ReplacementTarget& target, TempFile& temp) {
-    if (!target.exists) return open_temp_file(target.path, new_file_mode(), temp);
     if (!create_temp_file(target.path, temp)) return false;
+    const int fd = ::fileno(temp.file);
+    if (!target.exists) {
+        ::fchmod(fd, new_file_mode());
+        return true;
+    }
     // The owner first: changing it clears the set-ID bits the mode may set.
-    give_ownership(::fileno(temp.file), target.old);
-    ::fchmod(::fileno(temp.file), target.old.st_mode & 07777);
+    give_ownership(fd, target.old);
+    ::fchmod(fd, target.old.st_mode & 07777);
     return true;
 }
 

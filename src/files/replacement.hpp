@@ -61,11 +61,9 @@ enum class Refusal {
 // (files/file_ops.hpp).
 Refusal find_replacement_target(const std::string& path, ReplacementTarget& target);
 
-// Creates the temporary file that will replace `target`
-// (temp_file_prefix and a unique suffix), with `mode` (it is created
-// private; failing to set the mode is not fatal).
-bool open_temp_file(const std::string& target, mode_t mode, TempFile& temp);
-// The same for a replacement: a new file gets the mode the umask leaves; one
+// Creates the temporary file that will replace `target` (temp_file_prefix
+// and a unique suffix). It is created private, then (failing to is not
+// fatal) a new file gets the mode the umask leaves; one
 // that replaces a file gets that file's mode, its owner when this user may
 // give it (root may), and its group when this user is a member of it, so a
 // save does not take a file away from its owner or its group.

@@ -50,15 +50,9 @@ constexpr int CLOSE_CODE = code_of(EquationOperator::close);
 // The slot of an operator token; 0 (none) for the operators that may be read
 // but not applied, "=", "(" and ")".
 int slot_of(int code) {
-    switch (code - EQ_OPERATOR_CODE) {
-        case static_cast<int>(EquationOperator::plus): return 1;
-        case static_cast<int>(EquationOperator::minus): return 2;
-        case static_cast<int>(EquationOperator::times): return 3;
-        case static_cast<int>(EquationOperator::divide): return 4;
-        case static_cast<int>(EquationOperator::bit_and): return 5;
-        case static_cast<int>(EquationOperator::bit_or): return 6;
-        default: return 0;
-    }
+    for (int slot = FIRST_SLOT + 1; slot < SLOT_COUNT; ++slot)
+        if (code == code_of(slot_operators[slot])) return slot;
+    return 0;
 }
 
 bool is_operand(int code) { return code < EQ_OPERATOR_CODE || code == EQ_LITERAL_CODE; }

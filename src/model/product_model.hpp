@@ -43,8 +43,8 @@ public:
     void assign(const std::vector<std::string>& texts);
 
     friend bool operator==(const ValueLabels& a, const ValueLabels& b) {
-        return a.packed_size() == b.packed_size() &&
-               std::equal(a.packed_.get(), a.packed_.get() + a.packed_size(), b.packed_.get());
+        const std::size_t size = a.packed_size();
+        return size == b.packed_size() && std::equal(a.packed_.get(), a.packed_.get() + size, b.packed_.get());
     }
 
 private:
